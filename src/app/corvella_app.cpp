@@ -1,0 +1,51 @@
+#include "corvella_app.h"
+
+#include "app_config.h"
+#include "dao/database_util.h"
+#include "platform/platform.h"
+
+namespace corvella {
+namespace {
+
+QVariant settingsToVariant(const SettingsMap &settings) {
+    QVariantMap map;
+    for (auto it = settings.begin(); it != settings.end(); ++it)
+        map.insert(it.key(), it.value());
+    return map;
+}
+
+} // namespace
+
+CorvellaAppState::CorvellaAppState(QObject *parent) : QObject(parent) {
+    switchWakeLockOff();
+    // The content's own load starts once the first one is through; a failed first load
+    // stays on screen for the rest of the run.
+    QFuture<SettingsMap> first = DatabaseUtil::instance().getAllSettings().then(this, [this](SettingsMap map) {
+        reload();
+        return map;
+    });
+    m_firstLoad.track<SettingsMap>(first, settingsToVariant);
+}
+
+QString CorvellaAppState::title() const { return AppConfig::productName; }
+
+void CorvellaAppState::reload() {
+    m_settings.track<SettingsMap>(DatabaseUtil::instance().getAllSettings(), [](const SettingsMap &settings) {
+        // The app cannot be built without these two; say so instead of guessing.
+        for (const char *key : {"language", "displaymode"})
+            if (!settings.contains(QString::fromLatin1(key)))
+                throw std::runtime_error(std::string("the settings have no ") + key + " entry");
+        return settingsToVariant(settings);
+    });
+}
+
+void CorvellaAppState::switchWakeLockOff() {
+    // The display may sleep again; the knot viewer switches the lock on while it shows a knot.
+    try {
+        Platform::service<platform::WakeLockService>(platform::names::wakeLock)->disable();
+    } catch (const std::exception &) {
+        // No wake lock on this platform: the display sleeps as it always does.
+    }
+}
+
+} // namespace corvella

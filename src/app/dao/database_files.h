@@ -1,0 +1,22 @@
+#pragma once
+// File operations of the database life cycle, each durable before it returns:
+// a write is flushed to storage, a rename is followed by a sync of its folder.
+
+#include <QByteArray>
+#include <QString>
+
+namespace corvella::dbfiles {
+
+bool exists(const QString &path);
+/// Deletes a database file and its rollback journal; what does not exist is no error.
+void removeDatabase(const QString &path);
+/// Renames a file, replacing the target; throws when the rename fails.
+void move(const QString &from, const QString &to);
+/// Writes the bytes to the file, replacing its contents, and flushes them to storage.
+void writeDurably(const QString &path, const QByteArray &bytes);
+/// Flushes a file's contents to storage.
+void sync(const QString &path);
+/// Creates the folder and its parents; failures are left for the next step to report.
+void makePath(const QString &dir);
+
+} // namespace corvella::dbfiles

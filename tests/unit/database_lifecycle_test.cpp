@@ -1,0 +1,277 @@
+// The working database's life cycle against real SQLite files in temporary folders:
+// first start, current start, rebuild with the user's state carried over, and starts
+// that follow a rebuild stopped at any point.
+
+#include "dao/database_util.h"
+#include "dao/sqlite_connection.h"
+#include "support/test_support.h"
+#include "util/timestamp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace corvella;
+using corvella::test::await;
+using corvella::test::failureOf;
+
+namespace {
+
+struct CrashAt : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The user's state as the tests compare it: settings, favourites, counters, install facts.
+struct UserState {
+    QVariantMap settings;
+    QList<qint64> favourites;
+    QVariantMap review;
+    QVariantMap version;
+};
+
+class Lifecycle : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    QString path(const QString &name) const { return QDir(dir.path()).filePath(name); }
+
+    DatabaseUtil::Options options(std::function<void(const QString &)> afterStep = {}) const {
+        DatabaseUtil::Options o;
+        o.databaseDirectory = [p = dir.path()] { return p; };
+        o.assetRoot = test::fixtureAssetRoot();
+        o.afterStep = std::move(afterStep);
+        return o;
+    }
+
+    /// One run of the app: opens the working database, then lets it go.
+    QString start(std::function<void(const QString &)> afterStep = {}) {
+        DatabaseUtil util(options(std::move(afterStep)));
+        return failureOf(util.open());
+    }
+
+    SqliteConnection working() const { return SqliteConnection(path(QStringLiteral("knots.db")), SqliteConnection::Mode::ReadWrite); }
+
+    /// A working database of an older data version holding a user's own state.
+    void installOldVersionWithUserState() {
+        ASSERT_EQ(start(), QString());
+        SqliteConnection db = working();
+        db.execute(QStringLiteral("UPDATE settings SET value = 'de_de' WHERE name = 'language'"));
+        db.execute(QStringLiteral("UPDATE settings SET value = 'DARK' WHERE name = 'displaymode'"));
+        db.execute(QStringLiteral("UPDATE settings SET value = '0.75' WHERE name = 'speedfactor'"));
+        db.execute(QStringLiteral("UPDATE knot SET favorite = 1 WHERE knotId IN (1, 3)"));
+        db.execute(QStringLiteral("UPDATE review_request SET reviewRequestCount = 2, "
+                                  "lastReviewRequestDate = '2026-01-02 03:04:05.678', knotsViewedCount = 41, "
+                                  "appOpenedCount = 17"));
+        db.execute(QStringLiteral("UPDATE version SET versionNumber = '9.6.4', firstInstallDate = '2020-05-06 07:08:09.123', "
+                                  "firstInstallVersion = '9.1.0'"));
+    }
+
+    UserState state() const {
+        SqliteConnection db = working();
+        UserState s;
+        for (const SqlRow &row : db.query(QStringLiteral("select name, value from settings")))
+            s.settings.insert(row[QStringLiteral("name")].toString(), row[QStringLiteral("value")]);
+        for (const SqlRow &row : db.query(QStringLiteral("select knotId from knot where favorite = 1 order by knotId")))
+            s.favourites << row[QStringLiteral("knotId")].toLongLong();
+        s.review = db.query(QStringLiteral("select * from review_request")).value(0);
+        s.version = db.query(QStringLiteral("select * from version")).value(0);
+        return s;
+    }
+
+    QStringList leftovers() const {
+        return QDir(dir.path()).entryList(QDir::Files).filter(QRegularExpression(QStringLiteral("^(?!knots\\.db$)")));
+    }
+};
+
+TEST_F(Lifecycle, FirstStartCopiesTheAssetAndDatesTheInstall) {
+    ASSERT_EQ(start(), QString());
+    const UserState s = state();
+    EXPECT_EQ(s.version[QStringLiteral("versionNumber")].toString(), QStringLiteral("9.6.5"));
+    EXPECT_EQ(s.version[QStringLiteral("firstInstallVersion")].toString(), QStringLiteral("9.6.5"));
+    EXPECT_FALSE(s.version[QStringLiteral("firstInstallDate")].isNull());
+    EXPECT_EQ(s.version[QStringLiteral("versionInstallDate")], s.version[QStringLiteral("firstInstallDate")]);
+    EXPECT_EQ(s.review[QStringLiteral("appOpenedCount")].toLongLong(), 1);
+    EXPECT_EQ(s.settings[QStringLiteral("displaymode")].toString(), QStringLiteral("SYSTEM"));
+    EXPECT_EQ(s.settings[QStringLiteral("language")].toString(), QString());
+    EXPECT_TRUE(s.favourites.isEmpty());
+    EXPECT_EQ(leftovers(), QStringList());
+}
+
+TEST_F(Lifecycle, CurrentStartKeepsEverythingAndCountsTheStart) {
+    ASSERT_EQ(start(), QString());
+    working().execute(QStringLiteral("UPDATE knot SET favorite = 1 WHERE knotId = 2"));
+    working().execute(QStringLiteral("UPDATE settings SET value = 'LIGHT' WHERE name = 'displaymode'"));
+    const UserState before = state();
+
+    ASSERT_EQ(start(), QString());
+    const UserState after = state();
+    EXPECT_EQ(after.favourites, QList<qint64>{2});
+    EXPECT_EQ(after.settings, before.settings);
+    EXPECT_EQ(after.version, before.version);
+    EXPECT_EQ(after.review[QStringLiteral("appOpenedCount")].toLongLong(), 2);
+}
+
+TEST_F(Lifecycle, OneConnectionForConcurrentFirstCallersAndOneCountedStart) {
+    DatabaseUtil util(options());
+    QList<QFuture<void>> opens{util.open(), util.open()};
+    QFuture<QString> version = util.getDatabaseVersion();
+    opens << util.open();
+    for (const auto &f : opens)
+        EXPECT_EQ(failureOf(f), QString());
+    EXPECT_EQ(await(version), QStringLiteral("9.6.5"));
+    EXPECT_EQ(await(util.getReviewRequest()).appOpenedCount, 1);
+}
+
+TEST_F(Lifecycle, FailedOpenIsRetriedByTheNextCall) {
+    bool failOnce = true;
+    DatabaseUtil util(options([&failOnce](const QString &step) {
+        if (step == QStringLiteral("copied") && std::exchange(failOnce, false))
+            throw CrashAt("disk full");
+    }));
+    EXPECT_EQ(failureOf(util.open()), QStringLiteral("disk full"));
+    EXPECT_EQ(failureOf(util.open()), QString());
+    EXPECT_EQ(await(util.getReviewRequest()).appOpenedCount, 1);
+}
+
+TEST_F(Lifecycle, OpenFailsClearlyWithoutAnAssetOrAVersionRow) {
+    DatabaseUtil::Options noAsset = options();
+    noAsset.assetRoot = dir.path() + QStringLiteral("/nowhere");
+    DatabaseUtil util(noAsset);
+    EXPECT_TRUE(failureOf(util.open()).contains(QStringLiteral("assets/knots.db")));
+
+    ASSERT_EQ(start(), QString());
+    working().execute(QStringLiteral("DELETE FROM version"));
+    EXPECT_TRUE(start().contains(QStringLiteral("version")));
+}
+
+class Rebuild : public Lifecycle, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(Rebuild, CarriesTheUserStateOverAnyOtherVersion) {
+    installOldVersionWithUserState();
+    SqliteConnection old = working();
+    old.execute(QStringLiteral("UPDATE version SET versionNumber = ?"), {QString::fromLatin1(GetParam())});
+    old.execute(QStringLiteral("INSERT INTO settings VALUES ('retired_setting', 'x')"));
+    old.execute(QStringLiteral("DELETE FROM settings WHERE name = 'sensitivity'"));
+
+    ASSERT_EQ(start(), QString());
+    const UserState s = state();
+    EXPECT_EQ(s.version[QStringLiteral("versionNumber")].toString(), QStringLiteral("9.6.5"));
+    EXPECT_EQ(s.favourites, (QList<qint64>{1, 3}));
+    EXPECT_EQ(s.settings[QStringLiteral("language")].toString(), QStringLiteral("de_de"));
+    EXPECT_EQ(s.settings[QStringLiteral("speedfactor")].toString(), QStringLiteral("0.75"));
+    EXPECT_EQ(s.settings[QStringLiteral("sensitivity")].toString(), QStringLiteral("10.0")); // pristine default
+    EXPECT_FALSE(s.settings.contains(QStringLiteral("retired_setting")));
+    EXPECT_EQ(s.version[QStringLiteral("firstInstallDate")].toString(), QStringLiteral("2020-05-06 07:08:09.123"));
+    EXPECT_EQ(s.version[QStringLiteral("firstInstallVersion")].toString(), QStringLiteral("9.1.0"));
+    EXPECT_NE(s.version[QStringLiteral("versionInstallDate")].toString(), QString());
+    EXPECT_EQ(s.review[QStringLiteral("reviewRequestCount")].toLongLong(), 2);
+    EXPECT_EQ(s.review[QStringLiteral("lastReviewRequestDate")].toString(), QStringLiteral("2026-01-02 03:04:05.678"));
+    EXPECT_EQ(s.review[QStringLiteral("knotsViewedCount")].toLongLong(), 41);
+    EXPECT_EQ(s.review[QStringLiteral("appOpenedCount")].toLongLong(), 18);
+    EXPECT_EQ(leftovers(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, Rebuild, ::testing::Values("9.6.4", "9.6.5 ", "", "10.0.0"));
+
+TEST_F(Lifecycle, LeftoverBackupIsReplacedByTheRebuild) {
+    installOldVersionWithUserState();
+    for (const char *name : {"backup.db", "backup.db-journal"}) {
+        QFile f(path(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("stale");
+    }
+    ASSERT_EQ(start(), QString());
+    EXPECT_EQ(state().favourites, (QList<qint64>{1, 3}));
+    EXPECT_EQ(leftovers(), QStringList());
+}
+
+TEST_F(Lifecycle, BadRowIsSkippedAndTheOldFileKeptAside) {
+    installOldVersionWithUserState();
+    working().execute(QStringLiteral("UPDATE settings SET value = NULL WHERE name = 'tabbar_count'"));
+
+    ASSERT_EQ(start(), QString());
+    const UserState s = state();
+    EXPECT_EQ(s.settings[QStringLiteral("tabbar_count")].toString(), QStringLiteral("false"));
+    EXPECT_EQ(s.settings[QStringLiteral("displaymode")].toString(), QStringLiteral("DARK"));
+    EXPECT_EQ(s.favourites, (QList<qint64>{1, 3}));
+    EXPECT_EQ(s.review[QStringLiteral("knotsViewedCount")].toLongLong(), 41);
+    EXPECT_EQ(s.review[QStringLiteral("appOpenedCount")].toLongLong(), 18);
+    const QStringList kept = leftovers();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(kept.first().startsWith(QStringLiteral("backup-")));
+    SqliteConnection aside(path(kept.first()), SqliteConnection::Mode::ReadOnly);
+    EXPECT_EQ(aside.query(QStringLiteral("select value from settings where name = 'tabbar_count'")).value(0).value(QStringLiteral("value")), QVariant());
+}
+
+class RebuildStoppedAt : public Lifecycle, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(RebuildStoppedAt, NextStartEndsWithTheWholeUserState) {
+    installOldVersionWithUserState();
+    const QString crashStep = QString::fromLatin1(GetParam());
+    EXPECT_EQ(start([&](const QString &step) {
+                  if (step == crashStep)
+                      throw CrashAt("killed");
+              }),
+              QStringLiteral("killed"));
+
+    ASSERT_EQ(start(), QString());
+    const UserState s = state();
+    EXPECT_EQ(s.version[QStringLiteral("versionNumber")].toString(), QStringLiteral("9.6.5"));
+    EXPECT_EQ(s.favourites, (QList<qint64>{1, 3}));
+    EXPECT_EQ(s.settings[QStringLiteral("language")].toString(), QStringLiteral("de_de"));
+    EXPECT_EQ(s.settings[QStringLiteral("displaymode")].toString(), QStringLiteral("DARK"));
+    EXPECT_EQ(s.settings[QStringLiteral("speedfactor")].toString(), QStringLiteral("0.75"));
+    EXPECT_EQ(s.version[QStringLiteral("firstInstallDate")].toString(), QStringLiteral("2020-05-06 07:08:09.123"));
+    EXPECT_EQ(s.review[QStringLiteral("reviewRequestCount")].toLongLong(), 2);
+    EXPECT_EQ(s.review[QStringLiteral("knotsViewedCount")].toLongLong(), 41);
+    // The stopped run never finished opening, so only the second start counts.
+    EXPECT_EQ(s.review[QStringLiteral("appOpenedCount")].toLongLong(), 18);
+    EXPECT_EQ(leftovers(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, RebuildStoppedAt,
+                         ::testing::Values("closed", "moved-aside", "copied", "migrated-settings",
+                                           "migrated-favorites", "migrated-version", "migrated-review-request",
+                                           "replaced", "cleaned-up"));
+
+class FirstStartStoppedAt : public Lifecycle, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(FirstStartStoppedAt, NextStartIsACompleteFirstStart) {
+    const QString crashStep = QString::fromLatin1(GetParam());
+    EXPECT_EQ(start([&](const QString &step) {
+                  if (step == crashStep)
+                      throw CrashAt("killed");
+              }),
+              QStringLiteral("killed"));
+    ASSERT_EQ(start(), QString());
+    const UserState s = state();
+    EXPECT_EQ(s.version[QStringLiteral("firstInstallVersion")].toString(), QStringLiteral("9.6.5"));
+    EXPECT_FALSE(s.version[QStringLiteral("firstInstallDate")].isNull());
+    EXPECT_EQ(s.review[QStringLiteral("appOpenedCount")].toLongLong(), 1);
+    EXPECT_EQ(leftovers(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FirstStartStoppedAt, ::testing::Values("copied", "install-dated", "installed"));
+
+TEST(Timestamp, MillisecondsAlwaysMicrosecondsOnlyWhenNotZero) {
+    using namespace std::chrono;
+    const auto base = system_clock::from_time_t(1'700'000'000);
+    const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.(\\d+)$"));
+    const struct {
+        system_clock::duration offset;
+        QString fraction;
+    } cases[] = {{milliseconds(5), QStringLiteral("005")},
+                 {microseconds(5'000'123), QStringLiteral("000123")},
+                 {microseconds(250'400), QStringLiteral("250400")},
+                 {seconds(0), QStringLiteral("000")}};
+    for (const auto &c : cases) {
+        const auto match = form.match(timestampText(base + c.offset));
+        ASSERT_TRUE(match.hasMatch()) << timestampText(base + c.offset).toStdString();
+        EXPECT_EQ(match.captured(1), c.fraction);
+    }
+}
+
+} // namespace
