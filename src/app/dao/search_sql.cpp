@@ -44,11 +44,12 @@ QString nameGroups() {
 
 QString englishNameGroup() {
     // Outside English, a knot whose name in the language misses the text is still found
-    // through any of its en_us names; the list shows its main name in the language.
+    // through any of its en_us names; the list shows its main name in the language. The
+    // English matches are collected once, not looked up again for every row.
     const QString condition = QStringLiteral(
         "?1 not in ('en_us', 'en_gb') and t.sortOrder = 0\n"
         "  and lower(t.transText) not like '%' || lower(?2) || '%'\n"
-        "  and exists (select 1 from translation e where e.objId = k.knotId and e.objType = 'KNOT'\n"
+        "  and k.knotId in (select e.objId from translation e where e.objType = 'KNOT'\n"
         "    and e.langCode = 'en_us' and lower(e.transText) like '%' || lower(?2) || '%')");
     return group(8, condition, QStringLiteral("t.sortOrder asc, k.name asc"));
 }
