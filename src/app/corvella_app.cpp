@@ -1,8 +1,9 @@
 #include "corvella_app.h"
 
 #include "app_config.h"
-#include "dao/database_util.h"
 #include "platform/platform.h"
+#include "service/settings_service.h"
+#include "service_locator.h"
 
 namespace corvella {
 namespace {
@@ -16,11 +17,14 @@ QVariant settingsToVariant(const SettingsMap &settings) {
 
 } // namespace
 
-CorvellaAppState::CorvellaAppState(QObject *parent) : QObject(parent) {
+CorvellaAppState::CorvellaAppState(QObject *parent)
+    : QObject(parent), m_settingsService(locator().lookup<SettingsService>()) {
     switchWakeLockOff();
     // The content's own load starts once the first one is through; a failed first load
     // stays on screen for the rest of the run.
-    QFuture<SettingsMap> first = DatabaseUtil::instance().getAllSettings().then(this, [this](SettingsMap map) {
+    QFuture<SettingsMap> first = m_settingsService.getAllSettings().then(this, [this](SettingsMap map) {
+        // From now on every change of the settings rebuilds the app from a fresh read.
+        connect(&m_settingsService, &SettingsService::changed, this, &CorvellaAppState::reload);
         reload();
         return map;
     });
@@ -30,7 +34,7 @@ CorvellaAppState::CorvellaAppState(QObject *parent) : QObject(parent) {
 QString CorvellaAppState::title() const { return AppConfig::productName; }
 
 void CorvellaAppState::reload() {
-    m_settings.track<SettingsMap>(DatabaseUtil::instance().getAllSettings(), [](const SettingsMap &settings) {
+    m_settings.track<SettingsMap>(m_settingsService.getAllSettings(), [](const SettingsMap &settings) {
         // The app cannot be built without these two; say so instead of guessing.
         for (const char *key : {"language", "displaymode"})
             if (!settings.contains(QString::fromLatin1(key)))

@@ -9,6 +9,8 @@
 
 namespace corvella {
 
+class SettingsService;
+
 class CorvellaAppState : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -30,6 +32,7 @@ public:
 private:
     void switchWakeLockOff();
 
+    SettingsService &m_settingsService;
     AsyncValue m_firstLoad;
     AsyncValue m_settings;
 };

@@ -35,4 +35,6 @@ TEST(AppStart, ShowsTheRootAndCreatesTheWorkingDatabase) {
     EXPECT_TRUE(QFile::exists(data.filePath(QStringLiteral("knots.db"))));
     const QVariantMap map = appState->settings()->value().toMap();
     EXPECT_EQ(map.value(QStringLiteral("displaymode")).toString(), QStringLiteral("SYSTEM"));
+    // The first start resolved the device locale to an app language and stored it.
+    EXPECT_FALSE(map.value(QStringLiteral("language")).toString().isEmpty());
 }

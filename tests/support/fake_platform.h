@@ -3,6 +3,7 @@
 // platform boundary: the database, assets and windows behind them are real.
 
 #include "platform/platform_registry.h"
+#include "support/fake_device.h"
 
 #include <QFuture>
 
@@ -47,6 +48,8 @@ struct FakePlatform {
     std::shared_ptr<FakeWakeLock> wakeLock = std::make_shared<FakeWakeLock>();
     std::shared_ptr<FakePaths> paths = std::make_shared<FakePaths>();
     std::shared_ptr<FakeUrlOpener> urlOpener = std::make_shared<FakeUrlOpener>();
+    std::shared_ptr<FakeDeviceInfo> deviceInfo = std::make_shared<FakeDeviceInfo>();
+    std::shared_ptr<FakePackageInfo> packageInfo = std::make_shared<FakePackageInfo>();
 };
 
 } // namespace corvella::test

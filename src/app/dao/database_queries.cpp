@@ -275,4 +275,18 @@ QFuture<ReviewRequest> DatabaseUtil::saveLastReviewRequestDate(const QString &ti
     });
 }
 
+QFuture<ReviewRequest> DatabaseUtil::incrementKnotsViewedCount() {
+    return withDatabase([](SqliteConnection &db) {
+        db.execute(QStringLiteral("UPDATE review_request SET knotsViewedCount = knotsViewedCount + 1"));
+        return _getReviewRequest(db);
+    });
+}
+
+QFuture<ReviewRequest> DatabaseUtil::incrementReviewRequestCount() {
+    return withDatabase([](SqliteConnection &db) {
+        db.execute(QStringLiteral("UPDATE review_request SET reviewRequestCount = reviewRequestCount + 1"));
+        return _getReviewRequest(db);
+    });
+}
+
 } // namespace corvella

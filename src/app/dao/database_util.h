@@ -67,6 +67,10 @@ public:
     QFuture<ReviewRequest> saveKnotsViewedCount(qint64 count);
     QFuture<ReviewRequest> saveReviewRequestCount(qint64 count);
     QFuture<ReviewRequest> saveLastReviewRequestDate(const QString &timestamp);
+    /// Adds 1 to knotsViewedCount in one statement, so increments never lose one another.
+    QFuture<ReviewRequest> incrementKnotsViewedCount();
+    /// Adds 1 to reviewRequestCount in one statement.
+    QFuture<ReviewRequest> incrementReviewRequestCount();
 
 private:
     /// Queues a job that receives the open working connection.

@@ -1,0 +1,141 @@
+#include "service/frame_table_reader.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+
+using namespace Qt::StringLiterals;
+
+namespace corvella {
+
+namespace {
+
+QString kindOf(const QJsonValue &value) {
+    switch (value.type()) {
+    case QJsonValue::Null:
+        return u"null"_s;
+    case QJsonValue::Bool:
+        return u"true or false"_s;
+    case QJsonValue::Double:
+        return u"a number"_s;
+    case QJsonValue::String:
+        return u"text"_s;
+    case QJsonValue::Array:
+        return u"an array"_s;
+    case QJsonValue::Object:
+        return u"an object"_s;
+    case QJsonValue::Undefined:
+        break;
+    }
+    return u"nothing"_s;
+}
+
+/// Reads the entries of one "frames" item; every failure names the asset, the item and the key.
+class ItemReader {
+public:
+    ItemReader(const QJsonObject &item, QString where) : m_item(item), m_where(std::move(where)) {}
+
+    QString text(const QString &key) const {
+        const QJsonValue value = entry(m_item, key, key);
+        expect(value.isString(), value, key, u"text"_s);
+        return value.toString();
+    }
+
+    bool flag(const QString &key) const {
+        const QJsonValue value = entry(m_item, key, key);
+        expect(value.isBool(), value, key, u"true or false"_s);
+        return value.toBool();
+    }
+
+    /// The numbers `names` of the object entry `key`, in that order.
+    QList<double> numbers(const QString &key, std::initializer_list<QString> names) const {
+        const QJsonValue value = entry(m_item, key, key);
+        expect(value.isObject(), value, key, u"an object"_s);
+        QList<double> result;
+        for (const QString &name : names) {
+            const QString path = key + u'.' + name;
+            const QJsonValue number = entry(value.toObject(), name, path);
+            expect(number.isDouble(), number, path, u"a number"_s);
+            result << number.toDouble();
+        }
+        return result;
+    }
+
+    QRectF rect(const QString &key) const {
+        const QList<double> n = numbers(key, {u"x"_s, u"y"_s, u"w"_s, u"h"_s});
+        return QRectF(n[0], n[1], n[2], n[3]);
+    }
+
+    /// Names the item by its file name too, once that is known to be good.
+    void nameItem(const QString &filename) { m_where += u" (\""_s + filename + u"\")"_s; }
+
+private:
+    QJsonValue entry(const QJsonObject &object, const QString &key, const QString &path) const {
+        const auto found = object.constFind(key);
+        if (found == object.constEnd())
+            throw SpriteSheetError(u"%1 has no \"%2\""_s.arg(m_where, path));
+        return *found;
+    }
+
+    void expect(bool ok, const QJsonValue &value, const QString &path, const QString &kind) const {
+        if (!ok)
+            throw SpriteSheetError(
+                u"%1: \"%2\" expected %3, found %4"_s.arg(m_where, path, kind, kindOf(value)));
+    }
+
+    const QJsonObject &m_item;
+    QString m_where;
+};
+
+std::pair<QString, FrameLayout> readItem(const QJsonValue &value, qsizetype index, const QString &asset) {
+    const QString where = u"%1: frames item %2"_s.arg(asset).arg(index);
+    if (!value.isObject())
+        throw SpriteSheetError(u"%1 expected an object, found %2"_s.arg(where, kindOf(value)));
+    const QJsonObject item = value.toObject();
+    ItemReader read(item, where);
+    const QString name = read.text(u"filename"_s);
+    read.nameItem(name);
+    FrameLayout layout;
+    layout.frame = read.rect(u"frame"_s);
+    layout.rotated = read.flag(u"rotated"_s);
+    read.flag(u"trimmed"_s); // required by the format, not used
+    layout.placement = read.rect(u"spriteSourceSize"_s);
+    const QList<double> size = read.numbers(u"sourceSize"_s, {u"w"_s, u"h"_s});
+    layout.sourceSize = QSizeF(size[0], size[1]);
+    read.numbers(u"pivot"_s, {u"x"_s, u"y"_s}); // required by the format, not used
+    return {name, layout};
+}
+
+QJsonArray framesOf(const QByteArray &json, const QString &asset) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw SpriteSheetError(
+            u"%1 is not valid JSON: %2 at offset %3"_s.arg(asset, error.errorString()).arg(error.offset));
+    if (!document.isObject())
+        throw SpriteSheetError(u"%1: expected a JSON object at the top level"_s.arg(asset));
+    const QJsonObject top = document.object();
+    const auto frames = top.constFind(u"frames"_s);
+    if (frames == top.constEnd())
+        throw SpriteSheetError(u"%1 has no \"frames\""_s.arg(asset));
+    if (!frames->isArray())
+        throw SpriteSheetError(u"%1: \"frames\" expected an array, found %2"_s.arg(asset, kindOf(*frames)));
+    return frames->toArray();
+}
+
+} // namespace
+
+QHash<QString, FrameLayout> readFrameTable(const QByteArray &json, const QString &asset) {
+    const QJsonArray frames = framesOf(json, asset);
+    QHash<QString, FrameLayout> table;
+    table.reserve(frames.size());
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        auto [name, layout] = readItem(frames.at(i), i, asset);
+        table.insert(name, layout); // a later item of the same name replaces the earlier one
+    }
+    return table;
+}
+
+} // namespace corvella

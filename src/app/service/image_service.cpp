@@ -1,0 +1,96 @@
+#include "service/image_service.h"
+
+#include "service/sprite_sheet_loader.h"
+#include "widget/texture_image.h"
+
+#include <QPromise>
+#include <QThreadPool>
+
+#include <stdexcept>
+#include <type_traits>
+
+using namespace Qt::StringLiterals;
+
+namespace corvella {
+
+namespace {
+
+const QString kIconSheet = u"assets/sprites/iconsheet"_s;
+
+QString knotSheet(const QString &image) {
+    return u"assets/sprites/"_s + image;
+}
+
+/// Runs `job` on a pool thread; the future carries its result or what it threw.
+template <class Job> auto onPool(Job job) -> QFuture<std::invoke_result_t<Job>> {
+    using Result = std::invoke_result_t<Job>;
+    auto promise = std::make_shared<QPromise<Result>>();
+    QFuture<Result> future = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, job = std::move(job)]() mutable {
+        try {
+            promise->addResult(job());
+        } catch (...) {
+            promise->setException(std::current_exception());
+        }
+        promise->finish();
+    });
+    return future;
+}
+
+} // namespace
+
+QString frameName(const QString &image, int number) {
+    return image + u'_' + QString::number(number).rightJustified(4, u'0') + u".png"_s;
+}
+
+QString iconFrameName(const QString &name) {
+    return name + u".png"_s;
+}
+
+ImageService::ImageService(AssetBundle assets, QObject *parent)
+    : QObject(parent), m_assets(std::move(assets)) {}
+
+QFuture<std::shared_ptr<ImageService>> ImageService::initImageMaps() {
+    return loadSpriteSheet().then(this,
+                                  [self = shared_from_this()](const std::shared_ptr<SpriteSheet> &sheet) {
+                                      self->m_imageTextures = sheet;
+                                      return self;
+                                  });
+}
+
+QFuture<std::shared_ptr<SpriteSheet>> ImageService::loadSpriteSheet() {
+    return onPool([assets = m_assets] {
+        QImage image = decodeSheetImage(assets, kIconSheet + u".png"_s);
+        return buildSpriteSheet(assets, std::move(image), kIconSheet + u".json"_s);
+    });
+}
+
+QFuture<KnotSprites> ImageService::loadSpriteSheets(const QString &image) {
+    return onPool([assets = m_assets, sequence = knotSheet(image), turn = knotSheet(image + u"360"_s)] {
+        // One step after the other, so the first asset that fails is the one reported.
+        QImage sequenceImage = decodeSheetImage(assets, sequence + u".png"_s);
+        QImage turnImage = decodeSheetImage(assets, turn + u".png"_s);
+        KnotSprites sprites;
+        sprites.sprites = buildSpriteSheet(assets, std::move(sequenceImage), sequence + u".json"_s);
+        sprites.sprites360 = buildSpriteSheet(assets, std::move(turnImage), turn + u".json"_s);
+        return sprites;
+    });
+}
+
+QFuture<QImage> ImageService::loadImage(const QString &path) {
+    return onPool([assets = m_assets, path] { return decodeImageAsset(assets, path); });
+}
+
+SpriteFrame ImageService::knotIconFrame(const QString &name) const {
+    const QString frame = iconFrameName(name);
+    if (!m_imageTextures || !m_imageTextures->contains(frame))
+        throw std::out_of_range(u"no icon \"%1\" in the icon sheet"_s.arg(frame).toStdString());
+    return m_imageTextures->frame(frame);
+}
+
+std::unique_ptr<TextureImage> ImageService::getKnotIcon(const QString &name) const {
+    return std::make_unique<TextureImage>(knotIconFrame(name));
+}
+
+} // namespace corvella

@@ -1,0 +1,21 @@
+#include "service/knot_detail_record.h"
+
+namespace corvella {
+
+KnotDetailRecord::KnotDetailRecord(KnotDetailData data, QObject *parent)
+    : QObject(parent), m_data(std::move(data)) {}
+
+QVariantList KnotDetailRecord::relatedKnotList() const {
+    QVariantList knots;
+    knots.reserve(m_data.relatedKnots.size());
+    for (const Knot &knot : m_data.relatedKnots)
+        knots.append(QVariant::fromValue(knot));
+    return knots;
+}
+
+void KnotDetailRecord::appendRelatedKnot(const Knot &knot) {
+    m_data.relatedKnots.append(knot);
+    emit relatedKnotsChanged();
+}
+
+} // namespace corvella

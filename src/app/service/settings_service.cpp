@@ -1,0 +1,131 @@
+#include "service/settings_service.h"
+
+#include "service/database_service.h"
+#include "service/environment_service.h"
+
+#include <QCoroFuture>
+#include <QPromise>
+
+#include <array>
+#include <exception>
+#include <memory>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace corvella {
+
+namespace {
+
+/// Waits for `task` and completes `promise` with its result or its failure.
+template <class T> QCoro::Task<> relay(std::shared_ptr<QPromise<T>> promise, QCoro::Task<T> task) {
+    try {
+        promise->addResult(co_await task);
+    } catch (...) {
+        promise->setException(std::current_exception());
+    }
+    promise->finish();
+}
+
+/// Hands the outcome of a running coroutine over in a QFuture.
+template <class T> QFuture<T> toFuture(QCoro::Task<T> task) {
+    auto promise = std::make_shared<QPromise<T>>();
+    QFuture<T> future = promise->future();
+    promise->start();
+    // The relay runs on by itself; the promise carries its outcome.
+    [[maybe_unused]] auto running = relay(promise, std::move(task));
+    return future;
+}
+
+/// Locale language part → app code; the first match wins.
+constexpr std::array<std::pair<char16_t const *, char16_t const *>, 20> kLanguageCodes{{
+    {u"ar", u"ar_ar"}, {u"cs", u"cs_cz"}, {u"da", u"da_da"}, {u"de", u"de_de"}, {u"el", u"el_gr"},
+    {u"es", u"es_es"}, {u"fi", u"fi_fi"}, {u"fr", u"fr_fr"}, {u"he", u"he_il"}, {u"it", u"it_it"},
+    {u"ja", u"ja_ja"}, {u"ko", u"ko_kr"}, {u"nl", u"nl_nl"}, {u"no", u"no_no"}, {u"pl", u"pl_pl"},
+    {u"pt", u"pt_pt"}, {u"ru", u"ru_ru"}, {u"sv", u"sv_sv"}, {u"tr", u"tr_tr"}, {u"zh", u"zh_cn"},
+}};
+
+} // namespace
+
+QString resolveLanguageCode(const QString &language, const QString &region) {
+    // The regional variants the app has its own texts for.
+    const QString full = (language + u'_' + region).toLower();
+    if (full == u"en_gb"_s || full == u"pt_br"_s || full == u"zh_tw"_s)
+        return full;
+    for (const auto &[part, code] : kLanguageCodes) {
+        if (language == QStringView(part))
+            return QStringView(code).toString();
+    }
+    return u"en_us"_s;
+}
+
+QString formatSpeed(double speed) {
+    return QString::number(speed, 'f', 2);
+}
+
+SettingsService::SettingsService(DatabaseService &database, EnvironmentService &environment, QObject *parent)
+    : QObject(parent), m_database(database), m_environment(environment) {}
+
+// --- reads ---
+
+QFuture<SettingsMap> SettingsService::getAllSettings() {
+    return toFuture(_getAllSettings());
+}
+
+QFuture<QString> SettingsService::getLanguage() {
+    return toFuture(_getLanguage());
+}
+
+QFuture<QList<Language>> SettingsService::getLanguages() {
+    return m_database.getLanguages();
+}
+
+QCoro::Task<SettingsMap> SettingsService::_getAllSettings() {
+    SettingsMap settings = co_await m_database.getAllSettings();
+    if (settings.value(SettingKey::language).isEmpty()) {
+        const QString language = co_await _getLanguage();
+        settings.insert(SettingKey::language, language);
+    }
+    co_return settings;
+}
+
+QCoro::Task<QString> SettingsService::_getLanguage() {
+    const Setting stored = co_await m_database.getSetting();
+    if (!stored.value.isEmpty())
+        co_return stored.value;
+    // First start: choose from the device locale and keep the choice.
+    const Environment environment = co_await m_environment.getEnvironment();
+    const QString code = resolveLanguageCode(environment.localeLanguage, environment.localeCountry);
+    saveLanguage(code);
+    co_return code;
+}
+
+// --- writes ---
+
+void SettingsService::saveLanguage(const QString &code) {
+    saveSetting(Setting(SettingKey::language, code));
+}
+
+void SettingsService::saveSetting(const Setting &setting) {
+    // Not awaited: reads issued after this one run after it, and its failure (a name without
+    // a row) is reported to no one.
+    m_database.saveSetting(setting);
+    notifyListeners();
+}
+
+void SettingsService::saveSpeed(double speed) {
+    saveSetting(Setting(SettingKey::speedFactor, formatSpeed(speed)));
+}
+
+// --- listeners ---
+
+void SettingsService::notifyListeners() {
+    emit changed();
+}
+
+QMetaObject::Connection SettingsService::addListener(std::function<void()> listener, QObject *context) {
+    // Listeners live on the UI thread like the service, so each runs inside notifyListeners.
+    return connect(this, &SettingsService::changed, context ? context : this, std::move(listener));
+}
+
+} // namespace corvella

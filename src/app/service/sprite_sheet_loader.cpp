@@ -1,0 +1,26 @@
+#include "service/sprite_sheet_loader.h"
+
+#include "service/frame_table_reader.h"
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace corvella {
+
+QImage decodeImageAsset(const AssetBundle &assets, const QString &key) {
+    QImage image;
+    if (!image.loadFromData(assets.loadBytes(key)))
+        throw std::runtime_error(u"cannot decode image asset %1"_s.arg(key).toStdString());
+    return image;
+}
+
+QImage decodeSheetImage(const AssetBundle &assets, const QString &key) {
+    return decodeImageAsset(assets, key).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+std::shared_ptr<SpriteSheet> buildSpriteSheet(const AssetBundle &assets, QImage image, const QString &key) {
+    return std::make_shared<SpriteSheet>(std::move(image), readFrameTable(assets.loadBytes(key), key), key);
+}
+
+} // namespace corvella
