@@ -2,6 +2,8 @@
 
 #include "service/json_asset.h"
 
+#include "util/task_future.h"
+
 #include <QCoroFuture>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -134,60 +136,51 @@ QFuture<ReviewRequest> DatabaseService::saveLastReviewRequestDate(const QString 
 
 QFuture<std::shared_ptr<KnotDetailRecord>> DatabaseService::getKnotDetailData(const QString &key,
                                                                               const QString &langCode) {
-    auto promise = std::make_shared<QPromise<std::shared_ptr<KnotDetailRecord>>>();
-    QFuture<std::shared_ptr<KnotDetailRecord>> future = promise->future();
-    promise->start();
-    // The coroutine runs on by itself; the promise carries its outcome.
-    [[maybe_unused]] auto assembly = _assembleKnotDetail(promise, key, langCode);
-    return future;
+    return toFuture(_assembleKnotDetail(key, langCode));
 }
 
-QCoro::Task<> DatabaseService::_assembleKnotDetail(KnotDetailPromise promise, QString key, QString langCode) {
-    try {
-        // 1. The text-asset rule.
-        const QString lang = assetLanguage(langCode);
+QCoro::Task<std::shared_ptr<KnotDetailRecord>> DatabaseService::_assembleKnotDetail(QString key,
+                                                                                    QString langCode) {
+    // 1. The text-asset rule.
+    const QString lang = assetLanguage(langCode);
 
-        // 2. The English description; 3. the English names.
-        const QString englishAsset = knotDataAsset(kEnUs, key);
-        const QJsonObject english = co_await JsonAsset::loadObject(m_assets, englishAsset);
-        const auto record =
-            std::make_shared<KnotDetailRecord>(JsonAsset::record<KnotDetailData>(english, englishAsset));
-        KnotDetailData &data = record->m_data;
-        data.setLangCode(lang);
-        data.englishNames = QStringList{data.title} + data.synonyms;
+    // 2. The English description; 3. the English names.
+    const QString englishAsset = knotDataAsset(kEnUs, key);
+    const QJsonObject english = co_await JsonAsset::loadObject(m_assets, englishAsset);
+    const auto record =
+        std::make_shared<KnotDetailRecord>(JsonAsset::record<KnotDetailData>(english, englishAsset));
+    KnotDetailData &data = record->m_data;
+    data.setLangCode(lang);
+    data.englishNames = QStringList{data.title} + data.synonyms;
 
-        // 4. Related knots: started now, appended as they complete, never waited for here.
-        for (const QString &related : std::as_const(data.related))
-            [[maybe_unused]] auto lookup = addRelatedKnot(record, m_db.getKnotByNameKey(related, lang));
+    // 4. Related knots: started now, appended as they complete, never waited for here.
+    for (const QString &related : std::as_const(data.related))
+        [[maybe_unused]] auto lookup = addRelatedKnot(record, m_db.getKnotByNameKey(related, lang));
 
-        // 5. The warning of the language.
-        const QJsonObject warnings = co_await JsonAsset::loadObject(m_assets, kWarningAsset);
-        data.setWarning(JsonAsset::text(warnings, lang, kWarningAsset));
+    // 5. The warning of the language.
+    const QJsonObject warnings = co_await JsonAsset::loadObject(m_assets, kWarningAsset);
+    data.setWarning(JsonAsset::text(warnings, lang, kWarningAsset));
 
-        // 6. The label of the classification.
-        const QString typesAsset = knotTypesAsset(lang);
-        const QJsonObject types = co_await JsonAsset::loadObject(m_assets, typesAsset);
-        data.setTypeLabel(JsonAsset::text(types, data.type, typesAsset));
+    // 6. The label of the classification.
+    const QString typesAsset = knotTypesAsset(lang);
+    const QJsonObject types = co_await JsonAsset::loadObject(m_assets, typesAsset);
+    data.setTypeLabel(JsonAsset::text(types, data.type, typesAsset));
 
-        // 7. The translated names and usage; the sections that exist only in English go.
-        if (lang != kEnUs) {
-            const QString translatedAsset = knotDataAsset(lang, key);
-            const QJsonObject translated = co_await JsonAsset::loadObject(m_assets, translatedAsset);
-            data.title = JsonAsset::text(translated, u"title"_s, translatedAsset);
-            data.usage = JsonAsset::text(translated, u"usage"_s, translatedAsset);
-            data.synonyms = JsonAsset::textList(translated, u"synonyms"_s, translatedAsset);
-            data.history = u""_s;
-            data.structure = u""_s;
-            data.strength = u""_s;
-            data.note = u""_s;
-        }
-
-        // 8.
-        promise->addResult(record);
-    } catch (...) {
-        promise->setException(std::current_exception());
+    // 7. The translated names and usage; the sections that exist only in English go.
+    if (lang != kEnUs) {
+        const QString translatedAsset = knotDataAsset(lang, key);
+        const QJsonObject translated = co_await JsonAsset::loadObject(m_assets, translatedAsset);
+        data.title = JsonAsset::text(translated, u"title"_s, translatedAsset);
+        data.usage = JsonAsset::text(translated, u"usage"_s, translatedAsset);
+        data.synonyms = JsonAsset::textList(translated, u"synonyms"_s, translatedAsset);
+        data.history = u""_s;
+        data.structure = u""_s;
+        data.strength = u""_s;
+        data.note = u""_s;
     }
-    promise->finish();
+
+    // 8. Handed out while its related knots may still be arriving.
+    co_return record;
 }
 
 QFuture<QList<GlossaryItem>> DatabaseService::getGlossary(const QString &langCode) {

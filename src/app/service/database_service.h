@@ -89,10 +89,8 @@ signals:
     void changed();
 
 private:
-    using KnotDetailPromise = std::shared_ptr<QPromise<std::shared_ptr<KnotDetailRecord>>>;
-
-    /// The steps of getKnotDetailData, completing `promise`.
-    QCoro::Task<> _assembleKnotDetail(KnotDetailPromise promise, QString key, QString langCode);
+    /// The steps of getKnotDetailData.
+    QCoro::Task<std::shared_ptr<KnotDetailRecord>> _assembleKnotDetail(QString key, QString langCode);
 
     DatabaseUtil &m_db;
     AssetBundle &m_assets;

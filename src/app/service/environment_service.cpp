@@ -1,9 +1,10 @@
 #include "service/environment_service.h"
 
+#include "util/task_future.h"
+
 #include <QCoroFuture>
 #include <QCoroTask>
 #include <QLocale>
-#include <QPromise>
 
 #include <exception>
 #include <stdexcept>
@@ -14,8 +15,6 @@ using namespace Qt::StringLiterals;
 namespace corvella {
 
 namespace {
-
-using EnvironmentPromise = std::shared_ptr<QPromise<Environment>>;
 
 /// The locale name as the provider gives it; a provider that fails counts as a name
 /// without a region, so the fallback applies.
@@ -34,31 +33,26 @@ template <class Service> Service &required(const std::shared_ptr<Service> &servi
     return *service;
 }
 
-/// The steps of getEnvironment, completing `promise`. Takes everything by value: the frame
-/// outlives the call that started it.
-QCoro::Task<> gather(EnvironmentPromise promise, std::shared_ptr<platform::DeviceInfoService> device,
-                     std::shared_ptr<platform::PackageInfoService> package,
-                     EnvironmentService::LocaleNameProvider localeName) {
-    try {
-        Environment env;
-        const platform::PackageFacts app = co_await required(package, "package information").packageInfo();
-        env.appVersion = app.version;
-        env.appBuild = app.buildNumber;
+/// The steps of getEnvironment. Takes everything by value: the frame outlives the call that
+/// started it.
+QCoro::Task<Environment> gather(std::shared_ptr<platform::DeviceInfoService> device,
+                                std::shared_ptr<platform::PackageInfoService> package,
+                                EnvironmentService::LocaleNameProvider localeName) {
+    Environment env;
+    const platform::PackageFacts app = co_await required(package, "package information").packageInfo();
+    env.appVersion = app.version;
+    env.appBuild = app.buildNumber;
 
-        const LocaleParts locale = localeParts(readLocaleName(localeName));
-        env.localeLanguage = locale.language;
-        env.localeCountry = locale.region;
+    const LocaleParts locale = localeParts(readLocaleName(localeName));
+    env.localeLanguage = locale.language;
+    env.localeCountry = locale.region;
 
-        const platform::DeviceFacts facts = co_await required(device, "device information").deviceInfo();
-        env.makeModel = u"Apple "_s + facts.machine;
-        env.os = facts.systemName + u' ' + facts.systemVersion;
+    const platform::DeviceFacts facts = co_await required(device, "device information").deviceInfo();
+    env.makeModel = u"Apple "_s + facts.machine;
+    env.os = facts.systemName + u' ' + facts.systemVersion;
 
-        env.platform = u"iOS"_s;
-        promise->addResult(std::move(env));
-    } catch (...) {
-        promise->setException(std::current_exception());
-    }
-    promise->finish();
+    env.platform = u"iOS"_s;
+    co_return env;
 }
 
 } // namespace
@@ -80,12 +74,7 @@ EnvironmentService::EnvironmentService(std::shared_ptr<platform::DeviceInfoServi
     : m_device(std::move(device)), m_package(std::move(package)), m_localeName(std::move(localeName)) {}
 
 QFuture<Environment> EnvironmentService::getEnvironment() const {
-    auto promise = std::make_shared<QPromise<Environment>>();
-    QFuture<Environment> future = promise->future();
-    promise->start();
-    // The coroutine runs on by itself; the promise carries its outcome.
-    [[maybe_unused]] auto steps = gather(promise, m_device, m_package, m_localeName);
-    return future;
+    return toFuture(gather(m_device, m_package, m_localeName));
 }
 
 } // namespace corvella

@@ -6,8 +6,9 @@
 #include "service/mail_requests.h"
 #include "service/screen_anchor.h"
 
+#include "util/task_future.h"
+
 #include <QCoroFuture>
-#include <QPromise>
 
 #include <exception>
 #include <type_traits>
@@ -16,30 +17,6 @@ using namespace Qt::StringLiterals;
 using corvella::platform::MailRequest;
 
 namespace corvella {
-
-namespace {
-
-/// Runs the coroutine that `start` begins to its end and hands its outcome out as a future.
-template <class T, class Start> QFuture<T> launch(Start start) {
-    auto promise = std::make_shared<QPromise<T>>();
-    promise->start();
-    QFuture<T> future = promise->future();
-    // The task runs on by itself; the promise carries its result or its failure.
-    [[maybe_unused]] auto run = [](std::shared_ptr<QPromise<T>> promise, Start start) -> QCoro::Task<> {
-        try {
-            if constexpr (std::is_void_v<T>)
-                co_await start();
-            else
-                promise->addResult(co_await start());
-        } catch (...) {
-            promise->setException(std::current_exception());
-        }
-        promise->finish();
-    }(promise, std::move(start));
-    return future;
-}
-
-} // namespace
 
 MessageService::MessageService(DatabaseService &database, EnvironmentService &environment,
                                std::shared_ptr<platform::MailComposerService> mailComposer,
@@ -55,15 +32,15 @@ QFuture<QString> MessageService::getTranslation(const QString &key, const QStrin
 // --- e-mails: every lookup of one e-mail is started before the first is waited for ---
 
 QFuture<MailRequest> MessageService::buildSupportEmail(const QString &langCode) {
-    return launch<MailRequest>([this, langCode] { return _supportEmail(langCode); });
+    return toFuture(_supportEmail(langCode));
 }
 
 QFuture<MailRequest> MessageService::buildSuggestEmail(const QString &langCode) {
-    return launch<MailRequest>([this, langCode] { return _suggestEmail(langCode); });
+    return toFuture(_suggestEmail(langCode));
 }
 
 QFuture<MailRequest> MessageService::buildEmailFriend(const QString &langCode) {
-    return launch<MailRequest>([this, langCode] { return _friendEmail(langCode); });
+    return toFuture(_friendEmail(langCode));
 }
 
 QCoro::Task<MailRequest> MessageService::_supportEmail(QString langCode) {
@@ -98,7 +75,7 @@ QCoro::Task<MailRequest> MessageService::_friendEmail(QString langCode) {
 }
 
 QFuture<MailOutcome> MessageService::sendEmail(const MailRequest &request) {
-    return launch<MailOutcome>([this, request] { return _send(request); });
+    return toFuture(_send(request));
 }
 
 QCoro::Task<MailOutcome> MessageService::_send(MailRequest request) {
@@ -139,8 +116,7 @@ QFuture<void> MessageService::rateApp() {
 
 QFuture<void> MessageService::shareKnotLink(const QString &imageKey, const QString &langCode,
                                             const QRectF &anchor) {
-    return launch<void>(
-        [this, imageKey, langCode, anchor] { return _shareKnotLink(imageKey, langCode, anchor); });
+    return toFuture(_shareKnotLink(imageKey, langCode, anchor));
 }
 
 QFuture<void> MessageService::shareKnotLink(const QString &imageKey, const QString &langCode,

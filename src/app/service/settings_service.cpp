@@ -3,8 +3,9 @@
 #include "service/database_service.h"
 #include "service/environment_service.h"
 
+#include "util/task_future.h"
+
 #include <QCoroFuture>
-#include <QPromise>
 
 #include <array>
 #include <exception>
@@ -16,26 +17,6 @@ using namespace Qt::StringLiterals;
 namespace corvella {
 
 namespace {
-
-/// Waits for `task` and completes `promise` with its result or its failure.
-template <class T> QCoro::Task<> relay(std::shared_ptr<QPromise<T>> promise, QCoro::Task<T> task) {
-    try {
-        promise->addResult(co_await task);
-    } catch (...) {
-        promise->setException(std::current_exception());
-    }
-    promise->finish();
-}
-
-/// Hands the outcome of a running coroutine over in a QFuture.
-template <class T> QFuture<T> toFuture(QCoro::Task<T> task) {
-    auto promise = std::make_shared<QPromise<T>>();
-    QFuture<T> future = promise->future();
-    promise->start();
-    // The relay runs on by itself; the promise carries its outcome.
-    [[maybe_unused]] auto running = relay(promise, std::move(task));
-    return future;
-}
 
 /// Locale language part → app code; the first match wins.
 constexpr std::array<std::pair<char16_t const *, char16_t const *>, 20> kLanguageCodes{{
