@@ -196,10 +196,10 @@ TEST(DesktopStoreReview, NoPromptOnlyTheStorePage) {
     corvella::test::await(review.requestReview());
     EXPECT_TRUE(catcher.opened.isEmpty());
 
-    corvella::test::await(review.openStoreListing(QStringLiteral("id42")));
+    corvella::test::await(review.openStoreListing(QStringLiteral("42")));
     corvella::test::await(review.openStoreListing(QString()));
     ASSERT_EQ(catcher.opened.size(), 2);
-    EXPECT_EQ(catcher.opened[0], QUrl(AppConfig::storeWebBase + QStringLiteral("id42")));
+    EXPECT_EQ(catcher.opened[0], QUrl(AppConfig::storeWebBase + QStringLiteral("42")));
     EXPECT_EQ(catcher.opened[1], QUrl(AppConfig::storeWebBase + AppConfig::appStoreId));
 }
 
