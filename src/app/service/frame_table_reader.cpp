@@ -1,5 +1,7 @@
 #include "service/frame_table_reader.h"
 
+#include "service/json_asset.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,26 +13,6 @@ using namespace Qt::StringLiterals;
 namespace corvella {
 
 namespace {
-
-QString kindOf(const QJsonValue &value) {
-    switch (value.type()) {
-    case QJsonValue::Null:
-        return u"null"_s;
-    case QJsonValue::Bool:
-        return u"true or false"_s;
-    case QJsonValue::Double:
-        return u"a number"_s;
-    case QJsonValue::String:
-        return u"text"_s;
-    case QJsonValue::Array:
-        return u"an array"_s;
-    case QJsonValue::Object:
-        return u"an object"_s;
-    case QJsonValue::Undefined:
-        break;
-    }
-    return u"nothing"_s;
-}
 
 /// Reads the entries of one "frames" item; every failure names the asset, the item and the key.
 class ItemReader {
@@ -82,7 +64,7 @@ private:
     void expect(bool ok, const QJsonValue &value, const QString &path, const QString &kind) const {
         if (!ok)
             throw SpriteSheetError(
-                u"%1: \"%2\" expected %3, found %4"_s.arg(m_where, path, kind, kindOf(value)));
+                u"%1: \"%2\" expected %3, found %4"_s.arg(m_where, path, kind, JsonAsset::kindOf(value)));
     }
 
     const QJsonObject &m_item;
@@ -92,7 +74,7 @@ private:
 std::pair<QString, FrameLayout> readItem(const QJsonValue &value, qsizetype index, const QString &asset) {
     const QString where = u"%1: frames item %2"_s.arg(asset).arg(index);
     if (!value.isObject())
-        throw SpriteSheetError(u"%1 expected an object, found %2"_s.arg(where, kindOf(value)));
+        throw SpriteSheetError(u"%1 expected an object, found %2"_s.arg(where, JsonAsset::kindOf(value)));
     const QJsonObject item = value.toObject();
     ItemReader read(item, where);
     const QString name = read.text(u"filename"_s);
@@ -121,7 +103,7 @@ QJsonArray framesOf(const QByteArray &json, const QString &asset) {
     if (frames == top.constEnd())
         throw SpriteSheetError(u"%1 has no \"frames\""_s.arg(asset));
     if (!frames->isArray())
-        throw SpriteSheetError(u"%1: \"frames\" expected an array, found %2"_s.arg(asset, kindOf(*frames)));
+        throw SpriteSheetError(u"%1: \"frames\" expected an array, found %2"_s.arg(asset, JsonAsset::kindOf(*frames)));
     return frames->toArray();
 }
 
