@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup bench clean
+.PHONY: run test build setup bench contact-sheets clean
 
 setup:
 	@./scripts/setup.sh
@@ -19,6 +19,10 @@ test: build
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do "$$b"; done
+
+# Renders the knots' sheets and one contact sheet per knot, to look at.
+contact-sheets: build
+	@$(BUILD_DIR)/rope_render $(BUILD_DIR)/contact-sheets && echo "contact sheets in $(BUILD_DIR)/contact-sheets/"
 
 clean:
 	rm -rf $(BUILD_DIR)

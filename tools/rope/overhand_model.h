@@ -1,0 +1,11 @@
+#pragma once
+// A loosely laid overhand knot, the demonstration model of the rope tools: the standing part
+// enters from the lower right, the rope runs once round a trefoil and leaves at the lower left.
+
+#include "rope/rope_model.h"
+
+namespace corvella::rope {
+
+RopeModel overhandKnot();
+
+} // namespace corvella::rope
