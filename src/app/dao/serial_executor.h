@@ -2,6 +2,8 @@
 // One worker thread that runs queued jobs strictly in the order they were queued.
 // Each job's result travels back in a QFuture; awaiting it on the UI thread resumes there.
 
+#include "util/run_on_pool.h"
+
 #include <QFuture>
 #include <QPromise>
 
@@ -29,17 +31,7 @@ public:
         auto promise = std::make_shared<QPromise<Result>>();
         QFuture<Result> future = promise->future();
         promise->start();
-        enqueue([promise, job = std::move(job)]() mutable {
-            try {
-                if constexpr (std::is_void_v<Result>)
-                    job();
-                else
-                    promise->addResult(job());
-            } catch (...) {
-                promise->setException(std::current_exception());
-            }
-            promise->finish();
-        });
+        enqueue([promise, job = std::move(job)]() mutable { fulfil(*promise, job); });
         return future;
     }
 

@@ -1,10 +1,10 @@
 #include "service/image_service.h"
 
+#include "util/run_on_pool.h"
+
 #include "service/sprite_sheet_loader.h"
 #include "widget/texture_image.h"
 
-#include <QPromise>
-#include <QThreadPool>
 
 #include <stdexcept>
 #include <type_traits>
@@ -19,23 +19,6 @@ const QString kIconSheet = u"assets/sprites/iconsheet"_s;
 
 QString knotSheet(const QString &image) {
     return u"assets/sprites/"_s + image;
-}
-
-/// Runs `job` on a pool thread; the future carries its result or what it threw.
-template <class Job> auto onPool(Job job) -> QFuture<std::invoke_result_t<Job>> {
-    using Result = std::invoke_result_t<Job>;
-    auto promise = std::make_shared<QPromise<Result>>();
-    QFuture<Result> future = promise->future();
-    promise->start();
-    QThreadPool::globalInstance()->start([promise, job = std::move(job)]() mutable {
-        try {
-            promise->addResult(job());
-        } catch (...) {
-            promise->setException(std::current_exception());
-        }
-        promise->finish();
-    });
-    return future;
 }
 
 } // namespace
@@ -60,14 +43,14 @@ QFuture<std::shared_ptr<ImageService>> ImageService::initImageMaps() {
 }
 
 QFuture<std::shared_ptr<SpriteSheet>> ImageService::loadSpriteSheet() {
-    return onPool([assets = m_assets] {
+    return runOnPool([assets = m_assets] {
         QImage image = decodeSheetImage(assets, kIconSheet + u".png"_s);
         return buildSpriteSheet(assets, std::move(image), kIconSheet + u".json"_s);
     });
 }
 
 QFuture<KnotSprites> ImageService::loadSpriteSheets(const QString &image) {
-    return onPool([assets = m_assets, sequence = knotSheet(image), turn = knotSheet(image + u"360"_s)] {
+    return runOnPool([assets = m_assets, sequence = knotSheet(image), turn = knotSheet(image + u"360"_s)] {
         // One step after the other, so the first asset that fails is the one reported.
         QImage sequenceImage = decodeSheetImage(assets, sequence + u".png"_s);
         QImage turnImage = decodeSheetImage(assets, turn + u".png"_s);
@@ -79,7 +62,7 @@ QFuture<KnotSprites> ImageService::loadSpriteSheets(const QString &image) {
 }
 
 QFuture<QImage> ImageService::loadImage(const QString &path) {
-    return onPool([assets = m_assets, path] { return decodeImageAsset(assets, path); });
+    return runOnPool([assets = m_assets, path] { return decodeImageAsset(assets, path); });
 }
 
 SpriteFrame ImageService::knotIconFrame(const QString &name) const {

@@ -1,13 +1,13 @@
 #include "util/asset_bundle.h"
 
+#include "util/run_on_pool.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QPromise>
-#include <QThreadPool>
 
 #include <stdexcept>
 
@@ -55,24 +55,13 @@ QFuture<QString> AssetBundle::loadString(const QString &key) const {
         if (cached != m_texts->texts.cend())
             return QtFuture::makeReadyFuture(*cached);
     }
-    auto promise = std::make_shared<QPromise<QString>>();
-    QFuture<QString> future = promise->future();
-    promise->start();
     // The job holds its own copy of the bundle: it shares the cache and outlives this one.
-    QThreadPool::globalInstance()->start([promise, bundle = *this, key] {
-        try {
-            const QString text = QString::fromUtf8(bundle.loadBytes(key));
-            {
-                QMutexLocker lock(&bundle.m_texts->mutex);
-                bundle.m_texts->texts.insert(key, text);
-            }
-            promise->addResult(text);
-        } catch (...) {
-            promise->setException(std::current_exception());
-        }
-        promise->finish();
+    return runOnPool([bundle = *this, key] {
+        const QString text = QString::fromUtf8(bundle.loadBytes(key));
+        QMutexLocker lock(&bundle.m_texts->mutex);
+        bundle.m_texts->texts.insert(key, text);
+        return text;
     });
-    return future;
 }
 
 } // namespace corvella
