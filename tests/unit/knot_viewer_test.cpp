@@ -28,7 +28,7 @@ std::shared_ptr<SpriteSheet> sheetOf(const QString &key, int frames) {
     return std::make_shared<SpriteSheet>(image, table);
 }
 
-QHash<QString, QString> settings(QString loop = u"false"_s, QString delay = u"2.0"_s, QString speed = u"0.50"_s) {
+QMap<QString, QString> settings(QString loop = u"false"_s, QString delay = u"2.0"_s, QString speed = u"0.50"_s) {
     return {{u"continuous_loop"_s, loop},          {u"repeat_delay"_s, delay}, {u"sensitivity"_s, u"10.0"_s},
             {u"disable_screen_timeout"_s, u"false"_s}, {u"speedfactor"_s, speed}};
 }
@@ -53,7 +53,7 @@ struct Viewer {
         return s;
     }
 
-    explicit Viewer(int frames = 100, int turnFrames = 72, QHash<QString, QString> s = settings(),
+    explicit Viewer(int frames = 100, int turnFrames = 72, QMap<QString, QString> s = settings(),
                     int initAngle = 0, int zoomAngle = 0) {
         Knot knot;
         knot.image = u"k"_s;

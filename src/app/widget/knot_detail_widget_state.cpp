@@ -21,7 +21,7 @@ namespace corvella {
 
 namespace {
 
-double decimalSetting(const QHash<QString, QString> &settings, const char *name) {
+double decimalSetting(const QMap<QString, QString> &settings, const char *name) {
     bool ok = false;
     const double value = settings.value(QString::fromLatin1(name)).toDouble(&ok);
     if (!settings.contains(QString::fromLatin1(name)) || !ok)
@@ -29,7 +29,7 @@ double decimalSetting(const QHash<QString, QString> &settings, const char *name)
     return value;
 }
 
-bool flagSetting(const QHash<QString, QString> &settings, const char *name) {
+bool flagSetting(const QMap<QString, QString> &settings, const char *name) {
     return settings.value(QString::fromLatin1(name)) == QLatin1String("true");
 }
 
@@ -59,7 +59,7 @@ KnotDetailWidgetState::KnotDetailWidgetState(TickSource &ticks, ViewerServices s
 KnotDetailWidgetState::~KnotDetailWidgetState() { dispose(); }
 
 void KnotDetailWidgetState::setUp(const Knot &knot, const QString &langCode, const KnotSprites &sprites,
-                                  const QHash<QString, QString> &settings) {
+                                  const QMap<QString, QString> &settings) {
     if (m_setUp)
         return; // a viewer keeps the sheets, settings and speed it started with
     m_knot = knot;

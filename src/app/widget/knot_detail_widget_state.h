@@ -8,7 +8,7 @@
 #include "model/sprite_sheet.h"
 
 #include <QFuture>
-#include <QHash>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -68,7 +68,7 @@ public:
     /// Prepares the viewer once. Throws std::invalid_argument when a number the settings must
     /// hold (repeat_delay, sensitivity, speedfactor) is missing or not a decimal number.
     void setUp(const Knot &knot, const QString &langCode, const KnotSprites &sprites,
-               const QHash<QString, QString> &settings);
+               const QMap<QString, QString> &settings);
     bool isSetUp() const { return m_setUp; }
     /// Set up and not yet gone: the clocks exist.
     bool live() const { return m_setUp && !m_disposed; }

@@ -1,0 +1,191 @@
+#include "knot_detail_page.h"
+
+#include "review_rule.h"
+
+#include "platform/platform.h"
+#include "platform/platform_registry.h"
+#include "platform/platform_services.h"
+#include "service/database_service.h"
+#include "service/image_service.h"
+#include "service/knot_detail_record.h"
+#include "service/message_service.h"
+#include "service/settings_service.h"
+#include "service_locator.h"
+#include "util/timestamp.h"
+#include "widget/knot_detail_widget_state.h"
+#include "widget/tick_source.h"
+
+#include <QCoroFuture>
+#include <QPixmapCache>
+#include <QTimer>
+
+namespace corvella {
+
+namespace {
+
+std::shared_ptr<platform::StoreReviewService> storeReview() {
+    return Platform::service<platform::StoreReviewService>(platform::names::storeReview);
+}
+
+} // namespace
+
+KnotDetailPageState::KnotDetailPageState(QObject *parent) : QObject(parent) {}
+
+KnotDetailPageState::~KnotDetailPageState() { dispose(); }
+
+void KnotDetailPageState::setLanguage(const QString &language) {
+    if (m_language == language)
+        return;
+    m_language = language;
+    emit changed();
+}
+
+QString KnotDetailPageState::availabilityText() const {
+    static const char *names[] = {"loading", "available", "unavailable"};
+    return QStringLiteral("Availability.") + QLatin1String(names[int(m_availability)]);
+}
+
+void KnotDetailPageState::prepare(const QVariantMap &args) {
+    if (m_disposed)
+        return;
+    const QVariant knot = args.value(QStringLiteral("knot"));
+    const QVariant title = args.value(QStringLiteral("title"));
+    if (!knot.canConvert<Knot>() || title.typeId() != QMetaType::QString)
+        throw std::invalid_argument("the knot detail screen needs a knot and a title");
+    m_args = args;
+    // The record handed back on leaving is the one opened; a repeated preparation keeps the
+    // favourite flag the user may have changed meanwhile.
+    if (m_generation == 0)
+        m_knot = knot.value<Knot>();
+    m_title = title.toString();
+    emit changed();
+    load(++m_generation);
+}
+
+QCoro::Task<> KnotDetailPageState::load(quint64 generation) {
+    QPointer<KnotDetailPageState> self(this);
+    auto &db = locator().lookup<DatabaseService>();
+    auto detail = db.getKnotDetailData(m_knot.image, m_language);
+    auto settings = locator().lookup<SettingsService>().getAllSettings();
+    db.incrementKnotsViewedCount();
+    auto review = db.getReviewRequest();
+    auto favorites = db.getFavoritesCount(m_language);
+    auto sprites = locator().lookup<ImageService>().loadSpriteSheets(m_knot.image);
+    db.getTranslation(QStringLiteral("FAV_ADD"), m_language)
+        .then(this, [this](const QString &t) { m_favAddText = t; })
+        .onFailed(this, [] {}); // the English message stays
+    db.getTranslation(QStringLiteral("FAV_REMOVE"), m_language)
+        .then(this, [this](const QString &t) { m_favRemoveText = t; })
+        .onFailed(this, [] {});
+    try {
+        auto record = co_await detail;
+        auto sheets = co_await sprites;
+        auto map = co_await settings;
+        auto counters = co_await review;
+        co_await favorites;
+        if (!self || m_disposed) {
+            sheets.release();
+            co_return;
+        }
+        m_knotSprites.release(); // an earlier preparation's pair, if the viewer did not take it
+        m_knotSprites = sheets;
+        m_reviewRequest = counters;
+        if (generation == m_generation || !m_viewer)
+            showContent(record, sheets, map);
+    } catch (const std::exception &e) {
+        // A failed load leaves the body empty for as long as the screen is open.
+        qWarning("knot %s: %s", qPrintable(self ? m_knot.image : QString()), e.what());
+    }
+}
+
+void KnotDetailPageState::showContent(std::shared_ptr<KnotDetailRecord> detail, const KnotSprites &sprites,
+                                      const QMap<QString, QString> &settings) {
+    if (m_viewer)
+        return; // the viewer is made once and keeps what it started with
+    if (!m_ticks)
+        m_ticks = m_ownTicks = new FrameTickSource(this);
+    auto *viewer = new KnotDetailWidgetState(*m_ticks, ViewerServices::fromApp(), this);
+    try {
+        viewer->setUp(m_knot, detail->data().langCode(), sprites, settings);
+    } catch (const std::exception &e) {
+        qWarning("knot %s: %s", qPrintable(m_knot.image), e.what());
+        delete viewer;
+        return;
+    }
+    m_detail = std::move(detail);
+    m_viewer = viewer;
+    emit changed();
+}
+
+void KnotDetailPageState::checkReviewAvailability() {
+    QPointer<KnotDetailPageState> self(this);
+    try {
+        storeReview()->isAvailable()
+            .then(this, [this](bool available) {
+                m_availability = available ? Availability::available : Availability::unavailable;
+                emit changed();
+            })
+            .onFailed(this, [this] {
+                m_availability = Availability::unavailable;
+                emit changed();
+            });
+    } catch (const std::exception &) {
+        m_availability = Availability::unavailable;
+        emit changed();
+    }
+}
+
+void KnotDetailPageState::toggleFavorite() {
+    m_knot.favorite = !m_knot.favorite;
+    locator().lookup<DatabaseService>().setFavorite(m_knot.knotId, m_knot.favorite);
+    locator().lookup<SettingsService>().notifyListeners();
+    m_isPillVisible = true;
+    m_pillText = m_knot.favorite ? m_favAddText : m_favRemoveText;
+    emit changed();
+    // Earlier timers are not cancelled: the first of several quick presses hides the message.
+    QTimer::singleShot(1000, this, [this] {
+        m_isPillVisible = false;
+        emit changed();
+    });
+}
+
+void KnotDetailPageState::share(QQuickItem *button) {
+    if (!button || !button->window())
+        return;
+    locator().lookup<MessageService>().shareKnotLink(m_knot.image, m_language, button);
+}
+
+QVariant KnotDetailPageState::back() {
+    if (m_availability == Availability::available && m_reviewRequest &&
+        review::determineReviewRequestability(*m_reviewRequest, QDateTime::currentDateTime()))
+        showReviewRequest();
+    return QVariant::fromValue(m_knot);
+}
+
+void KnotDetailPageState::showReviewRequest() {
+    auto &db = locator().lookup<DatabaseService>();
+    m_reviewRequest->lastReviewRequestDate = timestampText();
+    db.saveLastReviewRequestDate(m_reviewRequest->lastReviewRequestDate);
+    m_reviewRequest->reviewRequestCount += 1;
+    db.incrementRequestCount();
+    try {
+        storeReview()->requestReview();
+    } catch (const std::exception &) {
+        // No store on this platform: nothing to show.
+    }
+}
+
+void KnotDetailPageState::dispose() {
+    if (m_disposed)
+        return;
+    m_disposed = true;
+    if (m_viewer) {
+        // The viewer may hold the pair of an earlier preparation; it goes with the viewer.
+        m_viewer->dispose();
+        m_viewer->deleteLater();
+    }
+    m_knotSprites.release();
+    QPixmapCache::clear();
+}
+
+} // namespace corvella

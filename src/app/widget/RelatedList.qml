@@ -1,0 +1,79 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Material
+import Corvella
+
+// The related knots as a wrapping flow of tiles, each its icon over its name. A tap replaces
+// the knot on screen by the related one.
+Column {
+    id: section
+
+    property string langCode
+    // Knot records, in the order their lookups completed.
+    property var knots: []
+
+    readonly property int tileSize: SectionRules.relatedTileSize(Window.width, Window.height)
+
+    visible: lookup.ready && knots.length > 0
+    height: visible ? implicitHeight : 0
+    Accessible.role: Accessible.List
+    Accessible.name: lookup.text
+
+    TranslatedTextState {
+        id: lookup
+
+        labelKey: "RELATED"
+        langCode: section.langCode
+    }
+
+    Text {
+        width: section.width
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignLeft
+        text: lookup.text + ": "
+        font: CurrentTheme.theme.bodyLarge.font
+        color: CurrentTheme.theme.bodyLarge.color
+    }
+
+    Flow {
+        width: section.width
+
+        Repeater {
+            model: section.knots
+
+            delegate: ItemDelegate {
+                id: tile
+
+                required property var modelData
+
+                width: section.tileSize
+                padding: 0
+                focusPolicy: Qt.StrongFocus
+                Accessible.name: modelData.transText
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                onClicked: Router.replace("/KnotDetailPage", {
+                    "knot": tile.modelData,
+                    "langCode": section.langCode,
+                    "title": tile.modelData.transText
+                })
+
+                contentItem: Column {
+                    KnotIcon {
+                        key: tile.modelData.image
+                        width: section.tileSize
+                        height: section.tileSize
+                    }
+                    Text {
+                        width: section.tileSize
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignHCenter
+                        text: tile.modelData.transText
+                        font: CurrentTheme.theme.bodySmall.font
+                        color: CurrentTheme.theme.bodySmall.color
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,228 @@
+#include "widget/vector_icon.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+#include <functional>
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace corvella {
+namespace {
+
+// Every shape is drawn on a 24 x 24 grid with a 2-unit line, round ends.
+QPen line(const QColor &color, qreal width = 2) {
+    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void stroke(QPainter &p, const QPainterPath &path, const QColor &c, qreal width = 2) {
+    p.strokePath(path, line(c, width));
+}
+
+QPainterPath polyline(std::initializer_list<QPointF> points) {
+    QPainterPath path;
+    bool first = true;
+    for (const QPointF &point : points) {
+        if (first)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+        first = false;
+    }
+    return path;
+}
+
+QPainterPath heart() {
+    // Two lobes and a point below, joined into one outline.
+    QPainterPath lobes;
+    lobes.addEllipse(QPointF(7.8, 9), 4.9, 4.9);
+    lobes.addEllipse(QPointF(16.2, 9), 4.9, 4.9);
+    QPainterPath point = polyline({{3.3, 11}, {12, 20.5}, {20.7, 11}, {12, 8}});
+    point.closeSubpath();
+    return lobes.united(point);
+}
+
+QPainterPath star(qreal outer, qreal inner) {
+    QPainterPath path;
+    for (int i = 0; i < 10; ++i) {
+        const qreal r = i % 2 ? inner : outer;
+        const qreal a = qDegreesToRadians(-90.0 + 36.0 * i);
+        const QPointF at(12 + r * qCos(a), 12.5 + r * qSin(a));
+        i ? path.lineTo(at) : path.moveTo(at);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+using Painter = std::function<void(QPainter &, const QColor &)>;
+
+const std::map<QString, Painter> &shapes() {
+    static const std::map<QString, Painter> table{
+        {u"menu"_s,
+         [](QPainter &p, const QColor &c) {
+             for (qreal y : {6.5, 12.0, 17.5})
+                 stroke(p, polyline({{4, y}, {20, y}}), c);
+         }},
+        {u"search"_s,
+         [](QPainter &p, const QColor &c) {
+             QPainterPath lens;
+             lens.addEllipse(QPointF(10, 10), 5.6, 5.6);
+             stroke(p, lens, c);
+             stroke(p, polyline({{14.2, 14.2}, {20, 20}}), c, 2.6);
+         }},
+        {u"arrow_back"_s,
+         [](QPainter &p, const QColor &c) {
+             stroke(p, polyline({{5, 12}, {20, 12}}), c);
+             stroke(p, polyline({{11.5, 5.5}, {5, 12}, {11.5, 18.5}}), c);
+         }},
+        {u"close"_s,
+         [](QPainter &p, const QColor &c) {
+             stroke(p, polyline({{6, 6}, {18, 18}}), c);
+             stroke(p, polyline({{18, 6}, {6, 18}}), c);
+         }},
+        {u"language"_s,
+         [](QPainter &p, const QColor &c) {
+             QPainterPath globe;
+             globe.addEllipse(QPointF(12, 12), 9, 9);
+             QPainterPath meridian;
+             meridian.addEllipse(QPointF(12, 12), 4, 9);
+             stroke(p, globe, c, 1.8);
+             stroke(p, meridian, c, 1.6);
+             stroke(p, polyline({{3, 12}, {21, 12}}), c, 1.6);
+             stroke(p, polyline({{4.6, 7.5}, {19.4, 7.5}}), c, 1.4);
+             stroke(p, polyline({{4.6, 16.5}, {19.4, 16.5}}), c, 1.4);
+         }},
+        {u"favorite"_s, [](QPainter &p, const QColor &c) { p.fillPath(heart(), c); }},
+        {u"favorite_border"_s, [](QPainter &p, const QColor &c) { stroke(p, heart(), c, 1.8); }},
+        {u"check"_s, [](QPainter &p, const QColor &c) { stroke(p, polyline({{5, 12.5}, {10, 17.5}, {19, 7}}), c); }},
+        {u"settings"_s,
+         [](QPainter &p, const QColor &c) {
+             QPainterPath wheel;
+             wheel.addEllipse(QPointF(12, 12), 6.5, 6.5);
+             for (int i = 0; i < 8; ++i) {
+                 QTransform turn;
+                 turn.translate(12, 12).rotate(45.0 * i);
+                 QPainterPath tooth;
+                 tooth.addRect(-1.8, -10, 3.6, 4.5);
+                 wheel = wheel.united(turn.map(tooth));
+             }
+             QPainterPath hole;
+             hole.addEllipse(QPointF(12, 12), 2.8, 2.8);
+             p.fillPath(wheel.subtracted(hole), c);
+         }},
+        {u"info"_s,
+         [](QPainter &p, const QColor &c) {
+             QPainterPath ring;
+             ring.addEllipse(QPointF(12, 12), 9, 9);
+             stroke(p, ring, c);
+             p.setBrush(c);
+             p.setPen(Qt::NoPen);
+             p.drawEllipse(QPointF(12, 7.6), 1.3, 1.3);
+             stroke(p, polyline({{12, 11}, {12, 17}}), c, 2.2);
+         }},
+        {u"mail"_s,
+         [](QPainter &p, const QColor &c) {
+             QPainterPath envelope;
+             envelope.addRoundedRect(QRectF(3, 5.5, 18, 13), 1.5, 1.5);
+             stroke(p, envelope, c);
+             stroke(p, polyline({{3.5, 6.5}, {12, 13}, {20.5, 6.5}}), c);
+         }},
+        {u"share"_s,
+         [](QPainter &p, const QColor &c) {
+             stroke(p, polyline({{17.5, 5.5}, {6.5, 12}, {17.5, 18.5}}), c, 1.6);
+             p.setBrush(c);
+             p.setPen(Qt::NoPen);
+             for (QPointF at : {QPointF(17.5, 5.5), QPointF(6.5, 12), QPointF(17.5, 18.5)})
+                 p.drawEllipse(at, 2.8, 2.8);
+         }},
+        {u"star"_s, [](QPainter &p, const QColor &c) { p.fillPath(star(9.5, 4), c); }},
+        {u"book"_s,
+         [](QPainter &p, const QColor &c) {
+             stroke(p, polyline({{12, 6.5}, {7.5, 4.5}, {3, 5}, {3, 18.5}, {7.5, 18}, {12, 20}}), c, 1.8);
+             stroke(p, polyline({{12, 6.5}, {16.5, 4.5}, {21, 5}, {21, 18.5}, {16.5, 18}, {12, 20}}), c, 1.8);
+             stroke(p, polyline({{12, 6.5}, {12, 20}}), c, 1.8);
+         }},
+        {u"lightbulb"_s,
+         [](QPainter &p, const QColor &c) {
+             QPainterPath bulb;
+             bulb.moveTo(9, 16);
+             bulb.cubicTo(9, 13.5, 5.5, 12.5, 5.5, 9);
+             bulb.cubicTo(5.5, 5.4, 8.4, 2.8, 12, 2.8);
+             bulb.cubicTo(15.6, 2.8, 18.5, 5.4, 18.5, 9);
+             bulb.cubicTo(18.5, 12.5, 15, 13.5, 15, 16);
+             bulb.closeSubpath();
+             stroke(p, bulb, c, 1.8);
+             stroke(p, polyline({{9.5, 19}, {14.5, 19}}), c, 1.8);
+             stroke(p, polyline({{10.5, 21.5}, {13.5, 21.5}}), c, 1.8);
+         }},
+        {u"apps"_s,
+         [](QPainter &p, const QColor &c) {
+             for (qreal x : {5.0, 12.0, 19.0})
+                 for (qreal y : {5.0, 12.0, 19.0})
+                     p.fillRect(QRectF(x - 2, y - 2, 4, 4), c);
+         }},
+    };
+    return table;
+}
+
+} // namespace
+
+QStringList vectorIconNames() {
+    QStringList names;
+    for (const auto &[name, painter] : shapes())
+        names << name;
+    return names;
+}
+
+bool paintVectorIcon(QPainter &painter, const QString &name, const QColor &color) {
+    const auto it = shapes().find(name);
+    if (it == shapes().end())
+        return false;
+    it->second(painter, color);
+    return true;
+}
+
+VectorIcon::VectorIcon(QQuickItem *parent) : QQuickPaintedItem(parent) {
+    setImplicitSize(24, 24);
+    setAntialiasing(true);
+}
+
+void VectorIcon::setName(const QString &name) {
+    if (name == m_name)
+        return;
+    m_name = name;
+    emit nameChanged();
+    update();
+}
+
+void VectorIcon::setColor(const QColor &color) {
+    if (color == m_color)
+        return;
+    m_color = color;
+    emit colorChanged();
+    update();
+}
+
+void VectorIcon::setMirrored(bool mirrored) {
+    if (mirrored == m_mirrored)
+        return;
+    m_mirrored = mirrored;
+    emit mirroredChanged();
+    update();
+}
+
+void VectorIcon::paint(QPainter *painter) {
+    painter->setRenderHint(QPainter::Antialiasing);
+    const qreal side = std::min(width(), height());
+    painter->translate((width() - side) / 2, (height() - side) / 2);
+    if (m_mirrored) {
+        painter->translate(side, 0);
+        painter->scale(-1, 1);
+    }
+    painter->scale(side / 24, side / 24);
+    paintVectorIcon(*painter, m_name, m_color);
+}
+
+} // namespace corvella
