@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup bench contact-sheets clean
+.PHONY: run test build setup bench contact-sheets screenshots clean
 
 setup:
 	@./scripts/setup.sh
@@ -20,9 +20,19 @@ test: build
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do "$$b"; done
 
-# Renders the knots' sheets and one contact sheet per knot, to look at.
-contact-sheets: build
-	@$(BUILD_DIR)/rope_render $(BUILD_DIR)/contact-sheets && echo "contact sheets in $(BUILD_DIR)/contact-sheets/"
+# One contact sheet per knot, to look at: every 6th tying frame and every 9th turn frame, on
+# white and on #121212, taken from the sheets the build drew (or copied from its cache).
+contact-sheets: setup
+	@cmake -S . -B $(BUILD_DIR) -G Ninja >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target sprite_assets -- -k 0 || \
+		echo "contact-sheets: the knots that failed above have no new sheets"
+	@$(BUILD_DIR)/knot_sprites contact --knots content/knots --sprites $(BUILD_DIR)/assets/sprites \
+		--out $(BUILD_DIR)/contact-sheets
+
+# Renders every screen in both themes, four languages and both orientations, to look at.
+SCREENSHOT_DIR ?= $(BUILD_DIR)/screenshots
+screenshots: build
+	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/screenshot_driver $(SCREENSHOT_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

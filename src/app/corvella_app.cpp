@@ -2,6 +2,7 @@
 
 #include "app_config.h"
 #include "platform/platform.h"
+#include "route_table.h"
 #include "service/settings_service.h"
 #include "service_locator.h"
 
@@ -20,6 +21,13 @@ QVariant settingsToVariant(const SettingsMap &settings) {
 CorvellaAppState::CorvellaAppState(QObject *parent)
     : QObject(parent), m_settingsService(locator().lookup<SettingsService>()) {
     switchWakeLockOff();
+    connect(&m_settings, &AsyncValue::changed, this, [this] {
+        // Only an arrived map builds the app; a reload that started or failed does not.
+        if (m_settings.status() == AsyncValue::Status::Ready && !m_settings.loading()) {
+            ++m_build;
+            emit built();
+        }
+    });
     // The content's own load starts once the first one is through; a failed first load
     // stays on screen for the rest of the run.
     QFuture<SettingsMap> first = m_settingsService.getAllSettings().then(this, [this](SettingsMap map) {
@@ -31,7 +39,30 @@ CorvellaAppState::CorvellaAppState(QObject *parent)
     m_firstLoad.track<SettingsMap>(first, settingsToVariant);
 }
 
-QString CorvellaAppState::title() const { return AppConfig::productName; }
+QString CorvellaAppState::langCode() const {
+    return settingsMap().value(QStringLiteral("language")).toString();
+}
+
+QString CorvellaAppState::displayMode() const {
+    return settingsMap().value(QStringLiteral("displaymode")).toString();
+}
+
+bool CorvellaAppState::tabCounts() const {
+    return settingsMap().value(QStringLiteral("tabbar_count")).toString() == QLatin1String("true");
+}
+
+QStringList CorvellaAppState::routeNames() const {
+    return corvella::routeNames();
+}
+
+QVariantMap CorvellaAppState::route(const QString &name, const QVariantMap &arguments) const {
+    const RoutePush push = resolveRoute(name, arguments, langCode(), settingsMap());
+    return {{QStringLiteral("page"), push.page}, {QStringLiteral("properties"), push.properties}};
+}
+
+QString CorvellaAppState::title() const {
+    return AppConfig::productName;
+}
 
 void CorvellaAppState::reload() {
     m_settings.track<SettingsMap>(m_settingsService.getAllSettings(), [](const SettingsMap &settings) {

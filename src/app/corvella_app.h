@@ -1,10 +1,13 @@
 #pragma once
 // State of the app root: gates everything on the first settings load (the run's first
-// database access) and holds the settings map the app is built from.
+// database access), holds the settings map the app is built from, and reads from it what the
+// root hands down: the language, the display mode, the tab-count flag and the named routes.
 
 #include "util/async_value.h"
 
 #include <QObject>
+#include <QStringList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace corvella {
@@ -17,6 +20,12 @@ class CorvellaAppState : public QObject {
     Q_PROPERTY(corvella::AsyncValue *firstLoad READ firstLoad CONSTANT)
     Q_PROPERTY(corvella::AsyncValue *settings READ settings CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(int build READ build NOTIFY built)
+    Q_PROPERTY(QVariantMap settingsMap READ settingsMap NOTIFY built)
+    Q_PROPERTY(QString langCode READ langCode NOTIFY built)
+    Q_PROPERTY(QString displayMode READ displayMode NOTIFY built)
+    Q_PROPERTY(bool tabCounts READ tabCounts NOTIFY built)
+    Q_PROPERTY(QStringList routeNames READ routeNames CONSTANT)
 
 public:
     explicit CorvellaAppState(QObject *parent = nullptr);
@@ -26,8 +35,26 @@ public:
     AsyncValue *settings() { return &m_settings; }
     QString title() const;
 
+    /// How many times the app has been built from a settings map; bodies that load data
+    /// follow it, so each build of the root queries them again.
+    int build() const { return m_build; }
+    /// The map of the current build (empty before the first one).
+    QVariantMap settingsMap() const { return m_settings.value().toMap(); }
+    QString langCode() const;
+    QString displayMode() const;
+    /// Whether the home tabs show their counts: exactly when tabbar_count is "true".
+    bool tabCounts() const;
+    QStringList routeNames() const;
+
+    /// The page of the named route and its properties, from this build's language and settings:
+    /// {"page": url, "properties": map}. Unknown names are a programming error and throw.
+    Q_INVOKABLE QVariantMap route(const QString &name, const QVariantMap &arguments) const;
+
     /// Reads the settings anew; the previous map stays until the new one arrives.
     Q_INVOKABLE void reload();
+
+signals:
+    void built();
 
 private:
     void switchWakeLockOff();
@@ -35,6 +62,7 @@ private:
     SettingsService &m_settingsService;
     AsyncValue m_firstLoad;
     AsyncValue m_settings;
+    int m_build = 0;
 };
 
 } // namespace corvella

@@ -1,11 +1,15 @@
-// The rope renderer and sheet packer: a knot model's geometry agrees with its written crossing
-// sequence, a rope through itself is caught, renders are repeatable and transparent around the
-// rope, and packed sheets read back through the app's own frame-table reader pixel for pixel.
+// The knot-picture pipeline: models read from their JSON source with errors that name the
+// knot, crossing sequences over several ropes, clearance against every kind of solid, a
+// tightening that keeps the rope's length and the knot's form, repeatable renders, and packed
+// sheets that read back through the app's own frame-table reader within the size limit.
 
+#include "rope/model_json.h"
 #include "rope/overhand_model.h"
 #include "rope/rope_checks.h"
 #include "rope/rope_frames.h"
 #include "rope/rope_geometry.h"
+#include "rope/rope_relax.h"
+#include "rope/rope_solids.h"
 #include "rope/sheet_packer.h"
 #include "service/frame_table_reader.h"
 #include "service/image_service.h"
@@ -13,69 +17,286 @@
 
 #include <QFile>
 #include <QImage>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <numbers>
 
 #include <gmock/gmock.h>
 
 using namespace corvella;
 using namespace corvella::rope;
 using namespace Qt::StringLiterals;
+using testing::HasSubstr;
 
 namespace {
 
-RopeModel withLevel(RopeModel m, size_t point, Level level) {
-    m.points[point].level = level;
-    return m;
+RopeModel parse(const char *json, const QString &key = u"test_knot"_s) {
+    return parseModel(QJsonDocument::fromJson(json).object(), key);
 }
 
-size_t firstCrossingPoint(const RopeModel &m) {
-    for (size_t i = 0; i < m.points.size(); ++i)
-        if (m.points[i].level != Level::Free)
-            return i;
-    return 0;
+// ---- loading ------------------------------------------------------------------------
+
+TEST(ModelJson, ReadsRopesObjectsAndDefaults) {
+    const RopeModel m = parse(R"({
+        "radius": 0.2, "crossings": "O1 | U1", "tighten": 1,
+        "ropes": [ { "standingEnd": 0, "points": [[-2, 0], [0, 0, "O"], [2, 0]], "hold": [2], "pull": "standing" },
+                   { "standingEnd": 1, "points": [[0, -2], [0, 0, "U"], [0, 2, -0.5]], "colour": "#ff0000" } ],
+        "objects": [ { "kind": "ring", "x": 1, "radius": 0.8, "tube": 0.1, "facing": "x" },
+                     { "kind": "cleat", "length": 3 } ] })");
+    EXPECT_DOUBLE_EQ(m.radius, 0.2);
+    ASSERT_EQ(m.ropes.size(), 2u);
+    EXPECT_EQ(m.ropes[0].colour, defaultRopeColour(0));
+    EXPECT_EQ(m.ropes[1].colour, (Vec3{1, 0, 0}));
+    EXPECT_NE(defaultRopeColour(1), defaultRopeColour(0)); // a bend's second rope is told apart
+    EXPECT_EQ(m.ropes[0].points[1].level, Level::Over);
+    EXPECT_EQ(m.ropes[1].points[2].level, Level::Fixed);
+    EXPECT_DOUBLE_EQ(liftedControlPoints(m.ropes[1], m.radius)[2].z, -0.5);
+    EXPECT_EQ(m.ropes[0].hold, std::vector<int>{2});
+    EXPECT_EQ(m.ropes[0].pull, Pull::Standing);
+    EXPECT_EQ(m.ropes[1].pull, Pull::Both);
+    ASSERT_EQ(m.objects.size(), 2u);
+    EXPECT_EQ(m.objects[0].kind, SolidKind::Ring);
+    EXPECT_EQ(m.objects[0].facing, (Vec3{1, 0, 0}));
+    EXPECT_EQ(m.objects[1].kind, SolidKind::Cleat);
+    EXPECT_DOUBLE_EQ(m.objects[1].radius, 0.3);
+    EXPECT_EQ(m.crossings, "O1 | U1");
 }
+
+TEST(ModelJson, ErrorsNameTheKnotAndThePlace) {
+    const std::string rope = R"("ropes": [ { "standingEnd": 0, "points": [[0, 0], [1, 0]] } ])";
+    const struct {
+        std::string model, message;
+    } cases[] = {
+        {R"({ "crossings": "" })", "bowline: model.ropes: expected an array"},
+        {R"({ "ropes": [], "crossings": "" })", "bowline: model.ropes: a model needs at least one rope"},
+        {"{ " + rope + " }", "bowline: model: missing \"crossings\""},
+        {R"({ "crossings": "", "ropes": [ { "points": [[0, 0], [1, 0]] } ] })", "bowline: model.ropes[0]: missing \"standingEnd\""},
+        {R"({ "crossings": "", "ropes": [ { "standingEnd": 0, "points": [[0, 0], [1, "x"]] } ] })",
+         "bowline: model.ropes[0].points[1]: expected [x, y]"},
+        {R"({ "crossings": "", "ropes": [ { "standingEnd": 0, "points": [[0, 0], [1, 0, "X"]] } ] })",
+         "bowline: model.ropes[0].points[1]: expected"},
+        {R"({ "crossings": "", "ropes": [ { "standingEnd": 5, "points": [[0, 0], [1, 0]] } ] })",
+         "bowline: model.ropes[0].standingEnd: expected a point index from 0 to 0"},
+        {R"({ "crossings": "", "ropes": [ { "standingEnd": 0, "points": [[0, 0], [1, 0]], "hold": [2] } ] })",
+         "bowline: model.ropes[0].hold[0]: expected a point index from 0 to 1"},
+        {R"({ "crossings": "", "ropes": [ { "standingEnd": 0, "points": [[0, 0], [1, 0]], "colour": "teal-ish" } ] })",
+         "bowline: model.ropes[0].colour: expected a colour"},
+        {R"({ "crossings": "", "ropes": [ { "standingEnd": 0, "points": [[0, 0], [1, 0]], "pull": "left" } ] })",
+         "bowline: model.ropes[0].pull: expected \"both\""},
+        {"{ \"crossings\": \"\", \"radius\": -1, " + rope + " }", "bowline: model.radius: expected a number above 0"},
+        {"{ \"crossings\": \"\", \"tighten\": 2, " + rope + " }", "bowline: model.tighten: expected a number from 0 to 1"},
+        {"{ \"crossings\": \"\", \"objects\": [ { \"kind\": \"anvil\" } ], " + rope + " }",
+         "bowline: model.objects[0].kind: expected \"post\""},
+        {"{ \"crossings\": \"\", \"objects\": [ { \"kind\": \"post\", \"radius\": 1 } ], " + rope + " }",
+         "bowline: model.objects[0]: missing \"height\""},
+        {"{ \"crossings\": \"\", \"objects\": [ { \"kind\": \"ring\", \"radius\": 1, \"tube\": 1 } ], " + rope + " }",
+         "bowline: model.objects[0].tube: must be smaller than the radius"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.model);
+        try {
+            parse(c.model.c_str(), u"bowline"_s);
+            ADD_FAILURE() << "no error";
+        } catch (const ModelError &e) {
+            EXPECT_THAT(e.what(), HasSubstr(c.message));
+        }
+    }
+}
+
+TEST(ModelJson, KnotFilesWithoutModelOrUnreadable) {
+    QTemporaryDir dir;
+    auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    const KnotSource plain = readKnotFile(write(u"reef_knot.json"_s, R"({ "name": "Reef Knot" })"));
+    EXPECT_EQ(plain.key, u"reef_knot"_s);
+    EXPECT_FALSE(plain.model.has_value());
+    EXPECT_FALSE(plain.bytes.isEmpty());
+    for (const QString &name : {write(u"broken.json"_s, "{ \"model\": "), dir.filePath(u"missing.json"_s),
+                                write(u"listed.json"_s, "[1, 2]")}) {
+        SCOPED_TRACE(name.toStdString());
+        try {
+            readKnotFile(name);
+            ADD_FAILURE() << "no error";
+        } catch (const ModelError &e) {
+            EXPECT_THAT(e.what(), HasSubstr(knotKey(name).toStdString() + ": "));
+        }
+    }
+}
+
+// ---- crossings and clearance ----------------------------------------------------------
 
 TEST(RopeChecks, OverhandGeometryGivesTheWrittenCrossingSequence) {
     const RopeModel m = overhandKnot();
-    EXPECT_EQ(m.crossings, "O1 U2 O3 U1 O2 U3");
-    EXPECT_EQ(crossingSequence(sampleModel(m)), m.crossings);
+    EXPECT_EQ(crossingSequence(sampleModel(m)), "O1 U2 O3 U1 O2 U3");
     EXPECT_FALSE(clearanceFault(sampleModel(m), m).has_value());
 }
 
 TEST(RopeChecks, SequenceFollowsTheLevelsNotTheWrittenText) {
     // Swapping over and under at the first crossing (both of its passes) changes the computed
     // sequence: a model whose text and geometry disagree is caught.
-    const RopeModel m = overhandKnot();
-    const size_t first = firstCrossingPoint(m);
-    const auto partner = std::find_if(m.points.begin() + first + 1, m.points.end(), [&](const ControlPoint &p) {
-        return p.x == m.points[first].x && p.y == m.points[first].y;
-    });
-    ASSERT_NE(partner, m.points.end());
-    const RopeModel flipped = withLevel(withLevel(m, first, Level::Under), partner - m.points.begin(), Level::Over);
-    EXPECT_EQ(crossingSequence(sampleModel(flipped)), "U1 U2 O3 O1 O2 U3");
+    RopeModel m = overhandKnot();
+    auto &pts = m.ropes[0].points;
+    const auto first = std::find_if(pts.begin(), pts.end(), [](const ControlPoint &p) { return p.level != Level::Free; });
+    const auto partner = std::find_if(first + 1, pts.end(), [&](const ControlPoint &p) { return p.x == first->x && p.y == first->y; });
+    ASSERT_NE(partner, pts.end());
+    first->level = Level::Under;
+    partner->level = Level::Over;
+    EXPECT_EQ(crossingSequence(sampleModel(m)), "U1 U2 O3 O1 O2 U3");
+}
+
+// Two ropes woven across each other: a horizontal one over then under a vertical pair.
+RopeModel twoRopes() {
+    return parse(R"({ "radius": 0.15, "crossings": "O1 U2 | U1 O2",
+        "ropes": [ { "standingEnd": 0, "points": [[-3, 0], [-1, 0, "O"], [1, 0, "U"], [3, 0]] },
+                   { "standingEnd": 0, "points": [[-1, -2], [-1, 0, "U"], [-1, 1.5], [1, 1.5], [1, 0, "O"], [1, -2]] } ] })");
+}
+
+TEST(RopeChecks, CrossingSequenceWalksRopesInOrder) {
+    const RopeModel m = twoRopes();
+    EXPECT_EQ(crossingSequence(sampleModel(m)), m.crossings);
+    EXPECT_FALSE(clearanceFault(sampleModel(m), m).has_value());
+
+    // Taken in the other order the labels follow the second rope first.
+    RopeModel swapped = m;
+    std::swap(swapped.ropes[0], swapped.ropes[1]);
+    EXPECT_EQ(crossingSequence(sampleModel(swapped)), "U1 O2 | O1 U2");
+
+    // Both crossings flat: the ropes run through each other, and it is a rope-rope fault.
+    RopeModel flat = m;
+    for (Rope &r : flat.ropes)
+        for (ControlPoint &p : r.points)
+            p.level = Level::Free;
+    const auto fault = clearanceFault(sampleModel(flat), flat);
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(fault->object, -1);
+    EXPECT_NE(fault->ropeA, fault->ropeB);
 }
 
 TEST(RopeChecks, RopeThroughItselfFailsClearance) {
-    // With every crossing left in the plane, the strands run through each other.
     RopeModel m = overhandKnot();
-    for (auto &p : m.points)
+    for (auto &p : m.ropes[0].points)
         p.level = Level::Free;
     const auto fault = clearanceFault(sampleModel(m), m);
     ASSERT_TRUE(fault.has_value());
-    EXPECT_EQ(fault->post, -1);
+    EXPECT_EQ(fault->object, -1);
     EXPECT_LT(fault->distance, 2 * m.radius);
 }
 
-TEST(RopeChecks, RopeThroughAPostFailsClearance) {
-    RopeModel m = overhandKnot();
-    m.posts.push_back({{0, -3, 0.1}, 0.3, 6}); // stands in the middle of the knot, on the rope
-    EXPECT_THAT(crossingSequence(sampleModel(m)), testing::Eq(m.crossings));
-    const auto fault = clearanceFault(sampleModel(m), m);
-    ASSERT_TRUE(fault.has_value());
-    EXPECT_EQ(fault->post, 0);
+Solid solid(SolidKind kind, Vec3 at, double radius, double length, double tube = 0.1, Vec3 facing = {0, 0, 1}) {
+    return Solid{kind, at, radius, length, tube, facing};
 }
+
+TEST(RopeChecks, ClearanceAgainstEveryKindOfSolid) {
+    // A straight rope along x at height y = 0, z = 0 (radius 0.15). Each solid is placed once
+    // so that the rope runs through it and once so that the rope passes it a little clear.
+    const RopeModel line = parse(R"({ "radius": 0.15, "crossings": "",
+        "ropes": [ { "standingEnd": 0, "points": [[-4, 0], [0, 0], [4, 0]] } ] })");
+    const struct {
+        const char *name;
+        Solid through, clear;
+    } cases[] = {
+        {"post", solid(SolidKind::Post, {0, -2, 0}, 0.4, 4), solid(SolidKind::Post, {0, -2, -0.6}, 0.4, 4)},
+        {"post below", solid(SolidKind::Post, {0, -2, 0}, 0.4, 1.95), solid(SolidKind::Post, {0, -2, 0}, 0.4, 1.8)},
+        {"stake", solid(SolidKind::Stake, {0, -0.5, 0}, 0.4, 3), solid(SolidKind::Stake, {0, -1.5, 0.5}, 0.3, 3)},
+        {"stake point", solid(SolidKind::Stake, {0, -0.2, 0}, 0.4, 3), solid(SolidKind::Stake, {0, 0.2, 0}, 0.4, 3)},
+        {"rail", solid(SolidKind::Rail, {0, 0.4, 0}, 0.3, 4), solid(SolidKind::Rail, {0, 0.5, 0}, 0.3, 4)},
+        {"ring facing x", solid(SolidKind::Ring, {1, 0.75, 0}, 0.8, 0, 0.1, {1, 0, 0}),
+         solid(SolidKind::Ring, {1, 0, 0}, 0.8, 0, 0.1, {1, 0, 0})}, // through its hole
+        {"ring facing z", solid(SolidKind::Ring, {0, 0.8, 0}, 0.8, 0, 0.1), solid(SolidKind::Ring, {0, 1.1, 0}, 0.8, 0, 0.1)},
+        {"cleat horns", solid(SolidKind::Cleat, {0, 0, 0.2}, 0.3, 3), solid(SolidKind::Cleat, {0, 0.5, 0}, 0.3, 3)},
+        {"cleat base", solid(SolidKind::Cleat, {0, 0, 1.05}, 0.3, 3), solid(SolidKind::Cleat, {0, 0.7, 1.05}, 0.3, 3)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RopeModel m = line;
+        m.objects = {c.through};
+        const auto fault = clearanceFault(sampleModel(m), m);
+        ASSERT_TRUE(fault.has_value());
+        EXPECT_EQ(fault->object, 0);
+        m.objects = {c.clear};
+        EXPECT_FALSE(clearanceFault(sampleModel(m), m).has_value());
+        // Passing behind a solid is no crossing.
+        EXPECT_EQ(crossingSequence(sampleModel(m)), "");
+    }
+}
+
+TEST(RopeSolids, DistanceGrowsOutwardsAndMeshesEnclose) {
+    const Solid ring{SolidKind::Ring, {0, 0, 0}, 1.0, 0.2, 0.2, {0, 0, 1}};
+    EXPECT_NEAR(solidDistance(ring, {1, 0, 0}), -0.2, 1e-9);
+    EXPECT_NEAR(solidDistance(ring, {0, 0, 0}), 0.8, 1e-9);
+    const Vec3 g = solidGradient(ring, {1.5, 0, 0});
+    EXPECT_NEAR(g.x, 1, 1e-6);
+    const Solid post{SolidKind::Post, {0, 0, 0}, 0.5, 3, 0.1, {0, 0, 1}};
+    EXPECT_NEAR(solidDistance(post, {2, 1, 0}), 1.5, 1e-9);
+    EXPECT_NEAR(solidDistance(post, {0, 4, 0}), 1.0, 1e-9);
+    for (const Solid &s : {ring, post})
+        for (const Vertex &v : solidMesh(s).vertices)
+            EXPECT_NEAR(solidDistance(s, v.position), 0, 0.02);
+}
+
+// ---- tightening -----------------------------------------------------------------------
+
+double longestSegmentError(const Pose &pose, double rest) {
+    double worst = 0;
+    for (const auto &pts : pose)
+        for (size_t i = 1; i < pts.size(); ++i)
+            worst = std::max(worst, std::abs(length(pts[i] - pts[i - 1]) - rest) / rest);
+    return worst;
+}
+
+TEST(RopeRelax, OverhandTightensWithoutStretchingOrChangingForm) {
+    const RopeModel m = overhandKnot();
+    const RelaxOptions options;
+    const Pose loose = loosePose(m, options);
+    double total = 0;
+    for (size_t i = 1; i < loose[0].size(); ++i)
+        total += length(loose[0][i] - loose[0][i - 1]);
+    const double rest = total / double(loose[0].size() - 1);
+
+    const std::vector<Pose> frames = tightenKnot(m, options);
+    ASSERT_GE(frames.size(), 10u);
+    EXPECT_LE(int(frames.size()), options.maxFrames);
+    const Pose &tight = frames.back();
+    EXPECT_LT(longestSegmentError(tight, rest), 0.02);
+    const auto lines = poseLines(tight, m.radius);
+    EXPECT_EQ(crossingSequence(lines), m.crossings);
+    EXPECT_FALSE(clearanceFault(lines, m, 0.06).has_value());
+
+    // The knot really closed: its ends were drawn well apart.
+    auto span = [](const Pose &p) { return length(p[0].back() - p[0].front()); };
+    EXPECT_GT(span(tight), span(loose) + 5);
+    // No jumps: every particle moves at most half a diameter per frame (or the raised limit
+    // that keeps the frame count down, never more than twice that).
+    double worst = largestMove(loose, frames.front());
+    for (size_t k = 1; k < frames.size(); ++k)
+        worst = std::max(worst, largestMove(frames[k - 1], frames[k]));
+    EXPECT_LE(worst, 2 * 2 * m.radius * options.frameMove);
+}
+
+TEST(RopeRelax, HeldPointsStay) {
+    RopeModel m = overhandKnot();
+    m.ropes[0].hold = {9};
+    m.tighten = 0.4;
+    const Pose loose = loosePose(m);
+    const std::vector<Pose> frames = tightenKnot(m);
+    const Vec3 held = liftedControlPoints(m.ropes[0], m.radius)[9];
+    auto nearest = [&](const Pose &p) {
+        double best = 1e300;
+        for (const Vec3 &q : p[0])
+            best = std::min(best, length(q - held));
+        return best;
+    };
+    EXPECT_LT(nearest(frames.back()), m.radius);
+    EXPECT_GT(largestMove(loose, frames.back()), 1.0);
+}
+
+// ---- rendering ------------------------------------------------------------------------
 
 bool premultipliedValid(const QImage &image) {
     for (int y = 0; y < image.height(); ++y)
@@ -95,10 +316,20 @@ int opaquePixels(const QImage &image) {
     return n;
 }
 
+std::vector<QImage> turnFrames(const RopeModel &m, int frames, int size, int threads) {
+    const Scene scene = sampleModel(m);
+    std::vector<double> yaws;
+    for (int k = 0; k < frames; ++k)
+        yaws.push_back(2 * std::numbers::pi * k / frames);
+    const Camera cam = fitCamera({scene}, solidMeshes(m), m.radius, yaws, size);
+    return renderScenes(std::vector<Scene>(size_t(frames), scene), m, cam, threads, 2 * std::numbers::pi / frames);
+}
+
 TEST(RopeRender, RepeatableTransparentAroundOpaqueRope) {
-    const RopeModel m = overhandKnot();
-    const auto one = renderTurn(m, 4, 96, 1);
-    const auto two = renderTurn(m, 4, 96, 2); // two workers may take the frames in any order
+    RopeModel m = overhandKnot();
+    m.objects.push_back({SolidKind::Ring, {0, -4, 0}, 0.6, 0.1, 0.1, {0, 1, 0}});
+    const auto one = turnFrames(m, 4, 96, 1);
+    const auto two = turnFrames(m, 4, 96, 2); // two workers may take the frames in any order
     ASSERT_EQ(one.size(), 4u);
     for (size_t i = 0; i < one.size(); ++i) {
         SCOPED_TRACE(i);
@@ -113,16 +344,29 @@ TEST(RopeRender, RepeatableTransparentAroundOpaqueRope) {
     }
 }
 
-TEST(RopeRender, TyingSequenceGrowsFromTheStandingPart) {
-    const RopeModel m = overhandKnot();
-    const auto frames = renderTyingSequence(m, 3, 64);
-    const int first = opaquePixels(frames[0]), middle = opaquePixels(frames[1]), last = opaquePixels(frames[2]);
-    EXPECT_GT(first, 0);
-    EXPECT_LT(first, middle);
-    EXPECT_LT(middle, last);
-    EXPECT_DOUBLE_EQ(tyingArc(0, 60, 2, 10), 2);
-    EXPECT_DOUBLE_EQ(tyingArc(59, 60, 2, 10), 10);
+TEST(RopeFrames, TravelStartsFromStandingPartsAndTiesRopesInOrder) {
+    const RopeModel m = twoRopes();
+    const std::vector<Scene> scenes = travelScenes(m, 20);
+    ASSERT_EQ(scenes.size(), 20u);
+    auto lengthOf = [](const Scene &s, int rope) { return s[rope].length(); };
+    const Scene full = sampleModel(m);
+    // First: both standing parts only (a single point each here); last: the whole layout.
+    EXPECT_LT(lengthOf(scenes.front(), 0), 0.1);
+    EXPECT_LT(lengthOf(scenes.front(), 1), 0.1);
+    EXPECT_NEAR(lengthOf(scenes.back(), 0), full[0].length(), 1e-6);
+    EXPECT_NEAR(lengthOf(scenes.back(), 1), full[1].length(), 1e-6);
+    // The first rope is finished before the second starts; each only grows.
+    for (size_t k = 1; k < scenes.size(); ++k) {
+        EXPECT_GE(lengthOf(scenes[k], 0), lengthOf(scenes[k - 1], 0) - 1e-9);
+        EXPECT_GE(lengthOf(scenes[k], 1), lengthOf(scenes[k - 1], 1) - 1e-9);
+        if (lengthOf(scenes[k], 1) > 0.1)
+            EXPECT_NEAR(lengthOf(scenes[k], 0), full[0].length(), 1e-6);
+    }
+    EXPECT_DOUBLE_EQ(tyingArc(0, 2, 10), 2);
+    EXPECT_DOUBLE_EQ(tyingArc(1, 2, 10), 10);
 }
+
+// ---- sheets ---------------------------------------------------------------------------
 
 // The frame as the app would draw it: the stored region, turned back upright when rotated,
 // placed inside a transparent box of the source size.
@@ -189,7 +433,7 @@ TEST(SheetPacker, PatternedFramesReadBackThroughTheAppsReader) {
 }
 
 TEST(SheetPacker, RenderedFramesReadBackThroughTheAppsReader) {
-    expectRoundTrip(renderTurn(overhandKnot(), 6, 64), false);
+    expectRoundTrip(turnFrames(twoRopes(), 6, 64, 2), false);
 }
 
 TEST(SheetPacker, FramesAreTrimmedToTheirOpaqueBounds) {
@@ -198,6 +442,25 @@ TEST(SheetPacker, FramesAreTrimmedToTheirOpaqueBounds) {
     EXPECT_EQ(packed.frames[0].sourceSize, QSize(48, 48));
     EXPECT_EQ(packed.frames[7].placement.size(), QSize(1, 1)); // a blank picture keeps one pixel
     EXPECT_EQ(packed.frames[0].frame.size(), QSize(40, 8));    // upright size, rotated or not
+}
+
+TEST(SheetPacker, NeverExceedsTheSheetLimit) {
+    // 110 fully opaque 448 px frames hold more pixels than one 4096 x 4096 sheet.
+    QImage full(448, 448, QImage::Format_ARGB32_Premultiplied);
+    full.fill(qRgba(200, 100, 50, 255));
+    const std::vector<QImage> frames(110, full);
+    EXPECT_THROW(packSheet(frames, u"big"_s), std::runtime_error);
+
+    const PackedSheet fitted = packSheetToFit(frames, u"big"_s);
+    EXPECT_LE(fitted.image.width(), kMaxSheetSide);
+    EXPECT_LE(fitted.image.height(), kMaxSheetSide);
+    ASSERT_EQ(fitted.frames.size(), frames.size());
+    EXPECT_EQ(fitted.frames.back().name, u"big_0110.png"_s);
+    for (const PackedFrame &f : fitted.frames) {
+        const QRect stored = f.rotated ? QRect(f.frame.topLeft(), f.frame.size().transposed()) : f.frame;
+        EXPECT_TRUE(fitted.image.rect().contains(stored));
+        EXPECT_LT(f.sourceSize.width(), 448); // shrunk to fit
+    }
 }
 
 } // namespace

@@ -5,9 +5,10 @@ namespace corvella::rope {
 RopeModel overhandKnot() {
     RopeModel m;
     m.radius = 0.17;
-    m.standingEnd = 3;
     m.crossings = "O1 U2 O3 U1 O2 U3";
-    m.points = {
+    Rope rope;
+    rope.standingEnd = 3;
+    rope.points = {
         // standing part, from the lower right
         {3.40, -4.90}, {2.45, -4.00}, {1.75, -3.00}, {1.40, -2.00},
         {1.311, -1.463},
@@ -27,6 +28,7 @@ RopeModel overhandKnot() {
         // the working end leaves to the lower left
         {-1.311, -1.463}, {-1.40, -2.00}, {-1.75, -3.00}, {-2.45, -4.00}, {-3.40, -4.90},
     };
+    m.ropes.push_back(rope);
     return m;
 }
 

@@ -1,9 +1,10 @@
 #include "rope/rope_frames.h"
 
-#include "rope/rope_geometry.h"
+#include "rope/rope_solids.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <numbers>
 #include <thread>
 
@@ -12,74 +13,144 @@ namespace {
 
 constexpr double kMargin = 0.94; // share of the frame the knot may fill
 
-struct Bounds {
-    Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
-    void add(Vec3 p) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+Material solidMaterial(SolidKind kind) {
+    switch (kind) {
+    case SolidKind::Ring: return {{0.70, 0.71, 0.74}, false, 1, 40, 0.6};
+    case SolidKind::Cleat: return {{0.42, 0.44, 0.47}, false, 1, 30, 0.45};
+    case SolidKind::Post:
+    case SolidKind::Stake:
+    case SolidKind::Rail: break;
     }
-    Vec3 centre() const { return 0.5 * (lo + hi); }
+    return {{0.58, 0.47, 0.35}, false, 1, 12, 0.1};
+}
+
+struct Extent {
+    double lo = 1e300, hi = -1e300;
+    void add(double v, double pad) {
+        lo = std::min(lo, v - pad);
+        hi = std::max(hi, v + pad);
+    }
+    double mid() const { return 0.5 * (lo + hi); }
 };
-
-Bounds sceneBounds(const CentreLine &line, const RopeModel &model) {
-    Bounds b;
-    const Vec3 r{model.radius, model.radius, model.radius};
-    for (const Vec3 &p : line.point) {
-        b.add(p - r);
-        b.add(p + r);
-    }
-    for (const Post &post : model.posts) {
-        b.add(post.base - Vec3{post.radius, 0, post.radius});
-        b.add(post.base + Vec3{post.radius, post.height, post.radius});
-    }
-    return b;
-}
-
-Camera frontCamera(const CentreLine &line, const RopeModel &model, int size) {
-    const Bounds b = sceneBounds(line, model);
-    const double extent = std::max(b.hi.x - b.lo.x, b.hi.y - b.lo.y);
-    return {b.centre(), 0, 0, size * kMargin / extent, size, model.radius};
-}
-
-// Framing that holds for every angle of the turn: the widest reach from the vertical axis.
-Camera turnCamera(const CentreLine &line, const RopeModel &model, int size) {
-    const Bounds b = sceneBounds(line, model);
-    const Vec3 c = b.centre();
-    double reach = 0;
-    for (const Vec3 &p : line.point)
-        reach = std::max(reach, std::hypot(p.x - c.x, p.z - c.z) + model.radius);
-    for (const Post &post : model.posts)
-        reach = std::max(reach, std::hypot(post.base.x - c.x, post.base.z - c.z) + post.radius);
-    const double extent = std::max(2 * reach, b.hi.y - b.lo.y);
-    return {c, 0, 0, size * kMargin / extent, size, model.radius};
-}
-
-std::vector<Mesh> postMeshes(const RopeModel &model) {
-    std::vector<Mesh> meshes;
-    for (const Post &post : model.posts)
-        meshes.push_back(postMesh(post));
-    return meshes;
-}
-
-QImage renderScene(const Mesh &rope, const std::vector<Mesh> &posts, const RopeModel &model, const Camera &cam) {
-    std::vector<Surface> surfaces{{&rope, ropeMaterial(model)}};
-    const Material wood{{0.55, 0.47, 0.38}, false, 1, 12, 0.1};
-    for (const Mesh &m : posts)
-        surfaces.push_back({&m, wood});
-    return render(surfaces, cam);
-}
 
 } // namespace
 
-double tyingArc(int k, int frames, double start, double end) {
-    const double t = frames > 1 ? double(k) / (frames - 1) : 1.0;
+double tyingArc(double t, double start, double end) {
+    t = std::clamp(t, 0.0, 1.0);
     return start + (end - start) * t * t * (3 - 2 * t);
 }
 
-Material ropeMaterial(const RopeModel &model) {
-    Material m;
-    m.lay = 7 * model.radius;
-    return m;
+std::vector<Scene> travelScenes(const RopeModel &model, int frames) {
+    const Scene full = sampleModel(model);
+    const int ropes = int(full.size());
+    std::vector<double> start(ropes), travel(ropes);
+    double total = 0;
+    for (int k = 0; k < ropes; ++k) {
+        start[k] = arcAtControl(full[k], liftedControlPoints(model.ropes[k], model.radius), model.ropes[k].standingEnd);
+        travel[k] = full[k].length() - start[k];
+        total += travel[k];
+    }
+    // Frames after the first are shared by path length, every rope getting at least a few.
+    std::vector<int> share(ropes);
+    int given = 0;
+    for (int k = 0; k < ropes; ++k) {
+        share[k] = std::max(4, int(std::lround((frames - 1) * (total > 0 ? travel[k] / total : 1.0 / ropes))));
+        given += share[k];
+    }
+    share.back() = std::max(1, share.back() + (frames - 1 - given));
+
+    std::vector<Scene> scenes;
+    auto sceneAt = [&](int rope, double t) {
+        Scene s;
+        for (int k = 0; k < ropes; ++k)
+            s.push_back(k < rope ? full[k] : prefix(full[k], k == rope ? tyingArc(t, start[k], full[k].length()) : start[k]));
+        return s;
+    };
+    scenes.push_back(sceneAt(0, 0));
+    for (int k = 0; k < ropes; ++k)
+        for (int j = 1; j <= share[k]; ++j)
+            scenes.push_back(sceneAt(k, double(j) / share[k]));
+    return scenes;
+}
+
+std::vector<Mesh> solidMeshes(const RopeModel &model) {
+    std::vector<Mesh> meshes;
+    for (const Solid &s : model.objects)
+        meshes.push_back(solidMesh(s));
+    return meshes;
+}
+
+Camera fitCamera(const std::vector<Scene> &scenes, const std::vector<Mesh> &solids, double radius,
+                 const std::vector<double> &yaws, int size) {
+    // A first centre: the middle of everything in world space.
+    Extent wx, wy, wz;
+    auto addWorld = [&](Vec3 p, double pad) { wx.add(p.x, pad), wy.add(p.y, pad), wz.add(p.z, pad); };
+    for (const Scene &s : scenes)
+        for (const CentreLine &l : s)
+            for (const Vec3 &p : l.point)
+                addWorld(p, radius);
+    for (const Mesh &m : solids)
+        for (const Vertex &v : m.vertices)
+            addWorld(v.position, 0);
+    const Vec3 c0{wx.mid(), wy.mid(), wz.mid()};
+
+    Extent vx, vy;
+    double reach = 0; // widest horizontal reach from the axis, for a turn
+    auto addView = [&](Vec3 p, double pad) {
+        for (double yaw : yaws) {
+            const Vec3 v = toView(p - c0, yaw, kViewTilt);
+            vx.add(v.x, pad), vy.add(v.y, pad);
+            reach = std::max(reach, std::abs(v.x) + pad);
+        }
+    };
+    for (const Scene &s : scenes)
+        for (const CentreLine &l : s)
+            for (size_t i = 0; i < l.size(); i += 2)
+                addView(l.point[i], radius);
+    for (const Mesh &m : solids)
+        for (const Vertex &v : m.vertices)
+            addView(v.position, 0);
+
+    Camera cam;
+    cam.tilt = kViewTilt;
+    cam.size = size;
+    cam.contactDepth = radius;
+    if (yaws.size() > 1) {
+        // Only up and down may shift: the knot turns about a vertical axis through c0.
+        cam.centre = c0 + Vec3{0, vy.mid() / std::cos(kViewTilt), 0};
+        cam.scale = size * kMargin / std::max(2 * reach, vy.hi - vy.lo);
+    } else {
+        cam.centre = c0 + fromView({vx.mid(), vy.mid(), 0}, yaws.empty() ? 0 : yaws[0], kViewTilt);
+        cam.yaw = yaws.empty() ? 0 : yaws[0];
+        cam.scale = size * kMargin / std::max(vx.hi - vx.lo, vy.hi - vy.lo);
+    }
+    return cam;
+}
+
+QImage renderScene(const Scene &scene, const std::vector<Mesh> &solids, const RopeModel &model, const Camera &camera) {
+    std::vector<Mesh> tubes;
+    for (const CentreLine &line : scene)
+        tubes.push_back(tubeMesh(line, model.radius));
+    std::vector<Surface> surfaces;
+    for (size_t k = 0; k < tubes.size(); ++k) {
+        Material m;
+        m.colour = model.ropes[k].colour;
+        m.lay = 7 * model.radius;
+        surfaces.push_back({&tubes[k], m});
+    }
+    for (size_t k = 0; k < solids.size(); ++k)
+        surfaces.push_back({&solids[k], solidMaterial(model.objects[k].kind)});
+    return render(surfaces, camera);
+}
+
+std::vector<QImage> renderScenes(const std::vector<Scene> &scenes, const RopeModel &model, const Camera &camera,
+                                 int threads, double yawStep) {
+    const std::vector<Mesh> solids = solidMeshes(model);
+    return renderAll(int(scenes.size()), threads, [&](int k) {
+        Camera cam = camera;
+        cam.yaw += yawStep * k;
+        return renderScene(scenes[k], solids, model, cam);
+    });
 }
 
 std::vector<QImage> renderAll(int count, int threads, const std::function<QImage(int)> &make) {
@@ -96,29 +167,6 @@ std::vector<QImage> renderAll(int count, int threads, const std::function<QImage
     for (auto &t : pool)
         t.join();
     return out;
-}
-
-std::vector<QImage> renderTyingSequence(const RopeModel &model, int frames, int size, int threads) {
-    const CentreLine line = sampleModel(model);
-    const double start = arcAtControl(line, liftedControlPoints(model), model.standingEnd);
-    const Camera cam = frontCamera(line, model, size);
-    const std::vector<Mesh> posts = postMeshes(model);
-    return renderAll(frames, threads, [&](int k) {
-        const Mesh rope = tubeMesh(prefix(line, tyingArc(k, frames, start, line.length())), model.radius);
-        return renderScene(rope, posts, model, cam);
-    });
-}
-
-std::vector<QImage> renderTurn(const RopeModel &model, int frames, int size, int threads) {
-    const CentreLine line = sampleModel(model);
-    const Mesh rope = tubeMesh(line, model.radius);
-    const std::vector<Mesh> posts = postMeshes(model);
-    const Camera base = turnCamera(line, model, size);
-    return renderAll(frames, threads, [&](int k) {
-        Camera cam = base;
-        cam.yaw = 2 * std::numbers::pi * k / frames;
-        return renderScene(rope, posts, model, cam);
-    });
 }
 
 } // namespace corvella::rope

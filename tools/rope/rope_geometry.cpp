@@ -67,8 +67,15 @@ CentreLine sampleSpline(const std::vector<Vec3> &c, double spacing) {
     return line;
 }
 
-CentreLine sampleModel(const RopeModel &model) {
-    return sampleSpline(liftedControlPoints(model), model.radius * 0.25);
+CentreLine sampleRope(const Rope &rope, double radius) {
+    return sampleSpline(liftedControlPoints(rope, radius), radius * 0.25);
+}
+
+std::vector<CentreLine> sampleModel(const RopeModel &model) {
+    std::vector<CentreLine> lines;
+    for (const Rope &rope : model.ropes)
+        lines.push_back(sampleRope(rope, model.radius));
+    return lines;
 }
 
 CentreLine prefix(const CentreLine &line, double arcLength) {
@@ -163,27 +170,6 @@ Mesh tubeMesh(const CentreLine &line, double radius, int segments) {
     }
     addCap(mesh, line, 0, -1, radius, segments);
     addCap(mesh, line, line.size() - 1, 1, radius, segments);
-    return mesh;
-}
-
-Mesh postMesh(const Post &post, int segments) {
-    Mesh mesh;
-    const Vec3 up{0, 1, 0}, side{1, 0, 0};
-    for (int level = 0; level < 2; ++level) {
-        const Vec3 c = post.base + up * (post.height * level);
-        addRing(mesh, c, up, side, post.radius, {}, 0, segments);
-    }
-    stitchRings(mesh, 0, uint32_t(segments + 1), segments);
-    // The top: a fan around a centre vertex facing up.
-    const uint32_t centre = uint32_t(mesh.vertices.size());
-    mesh.vertices.push_back({post.base + up * post.height, up, 0, 0});
-    for (int k = 0; k <= segments; ++k) {
-        Vertex v = mesh.vertices[segments + 1 + k];
-        v.normal = up;
-        mesh.vertices.push_back(v);
-    }
-    for (int k = 0; k < segments; ++k)
-        mesh.triangles.push_back({centre, centre + 1 + k, centre + 2 + k});
     return mesh;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // From control points to drawable geometry: a densely sampled centre line with rotation-
-// minimising frames, and triangle meshes (the rope tube, posts).
+// minimising frames, and the rope tube as a triangle mesh.
 
 #include "rope/rope_model.h"
 #include "rope/vec3.h"
@@ -25,8 +25,10 @@ struct CentreLine {
 /// Samples a Catmull-Rom spline through `controls`, about `spacing` apart along the curve, and
 /// fills in the arc lengths and the transported frames.
 CentreLine sampleSpline(const std::vector<Vec3> &controls, double spacing);
-/// The model's centre line, sampled at a quarter of the rope radius.
-CentreLine sampleModel(const RopeModel &model);
+/// A rope's centre line through its lifted control points, sampled at a quarter of the radius.
+CentreLine sampleRope(const Rope &rope, double radius);
+/// Every rope of the model, in order.
+std::vector<CentreLine> sampleModel(const RopeModel &model);
 /// The first `arcLength` of the line (the last sample interpolated), frames kept as they were.
 CentreLine prefix(const CentreLine &line, double arcLength);
 /// Arc length of the sample nearest to control point `index` of `controls` on the line.
@@ -46,7 +48,5 @@ struct Mesh {
 
 /// A tube of `radius` around the line, `segments` around, with rounded end caps.
 Mesh tubeMesh(const CentreLine &line, double radius, int segments = 16);
-/// A closed cylinder for a post.
-Mesh postMesh(const Post &post, int segments = 32);
 
 } // namespace corvella::rope

@@ -1,7 +1,7 @@
 #pragma once
-// A knot as its source describes it: the rope's centre line laid out in the view plane through
-// control points, from the standing part to the working end, with a height level at every
-// crossing, plus the simple solids the knot is tied to.
+// A knot as its source describes it: one or more ropes, each a centre line laid out in the view
+// plane through control points from its standing part to its working end, with a height level
+// at every crossing; the simple solids the knot is tied to; and how the knot is tightened.
 
 #include "rope/vec3.h"
 
@@ -11,34 +11,63 @@
 namespace corvella::rope {
 
 /// The height of the rope at a control point: free points take heights eased between the
-/// levels around them; a crossing point lies one radius over or under the plane.
-enum class Level { Free, Over, Under };
+/// levels around them; a crossing point lies one radius over or under the plane; a fixed point
+/// has the height the author wrote (to pass behind or in front of an object).
+enum class Level { Free, Over, Under, Fixed };
 
 struct ControlPoint {
     double x = 0, y = 0; ///< in the view plane: x to the right, y up
     Level level = Level::Free;
+    double z = 0; ///< the height of a Fixed point
 };
 
-/// An upright cylinder (a post), standing on its base centre along the vertical (y) axis.
-struct Post {
-    Vec3 base;
+/// Which ends of a rope the tightening pulls.
+enum class Pull { Both, Standing, Working, None };
+
+struct Rope {
+    std::vector<ControlPoint> points;
+    /// Control points 0..standingEnd are the standing part: in place from the first tying frame.
+    int standingEnd = 0;
+    Vec3 colour{0.86, 0.42, 0.14}; ///< 0..1
+    /// Control points that stay where they are while the knot tightens (the far end of a loop).
+    std::vector<int> hold;
+    Pull pull = Pull::Both;
+};
+
+/// The simple solids a knot is tied to. Every kind has a signed distance (rope_solids.h).
+enum class SolidKind { Post, Rail, Ring, Stake, Cleat };
+
+struct Solid {
+    SolidKind kind = SolidKind::Post;
+    /// Post and stake: the centre of the foot. Rail, ring and cleat: the centre.
+    Vec3 at;
+    /// Post, rail, stake: the cylinder's radius. Ring: the major radius (centre to tube centre).
+    /// Cleat: the radius of the horns.
     double radius = 0.5;
-    double height = 4;
+    /// Post and stake: the height. Rail and cleat: the length along x.
+    double length = 4;
+    double tube = 0.1;      ///< ring only: the radius of the ring's tube
+    Vec3 facing{0, 0, 1};   ///< ring only: the axis the ring faces (unit)
 };
 
 struct RopeModel {
-    std::vector<ControlPoint> points;
-    double radius = 0.15;
-    /// Control points 0..standingEnd are the standing part: already in place in every tying frame.
-    int standingEnd = 0;
-    std::vector<Post> posts;
-    /// The crossing sequence the author intends, e.g. "O1 U2 O3 U1 O2 U3"; checked against the
-    /// sequence the geometry produces.
+    double radius = 0.17;
+    std::vector<Rope> ropes;
+    std::vector<Solid> objects;
+    /// The crossing sequence the author intends, e.g. "O1 U2 O3 U1 O2 U3", ropes separated by
+    /// " | "; checked against the sequence the geometry produces, loose and tight.
     std::string crossings;
+    /// How far the tightening goes: 1 pulls until the knot jams, less stops on the way.
+    double tighten = 0.9;
 };
 
-/// The control points lifted to 3D: z is +radius over a crossing, -radius under one, and eased
-/// smoothly (by chord length) in between; the two ends lie in the plane.
-std::vector<Vec3> liftedControlPoints(const RopeModel &model);
+/// The colour a rope gets when its source names none: the first rope orange, a second blue, a
+/// third green, so the ropes of a bend are told apart.
+Vec3 defaultRopeColour(int index);
+
+/// A rope's control points lifted to 3D: z is +radius over a crossing, -radius under one, as
+/// written at a fixed point, and eased smoothly (by chord length) in between; free ends lie in
+/// the plane.
+std::vector<Vec3> liftedControlPoints(const Rope &rope, double radius);
 
 } // namespace corvella::rope

@@ -4,12 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <numbers>
 
 namespace corvella::rope {
 namespace {
 
-constexpr int kSuper = 4; // samples per pixel along each axis
+constexpr int kSuper = 3; // samples per pixel along each axis
 constexpr float kEmpty = -std::numeric_limits<float>::infinity();
 
 struct ViewVertex {
@@ -18,21 +19,23 @@ struct ViewVertex {
     float around, along;
 };
 
+// What the nearest surface shows at a sample; shaded once, after every surface is drawn.
+struct Fragment {
+    float nx, ny, nz; // view-space normal, not normalised
+    float around, along;
+    uint32_t surface;
+};
+
 struct Buffers {
     int size; // samples per side
     std::vector<float> depth;
-    std::vector<uint32_t> colour; // 0x00RRGGBB, straight (not premultiplied)
-    std::vector<float> place;     // where on which surface: arc length plus a per-surface offset
+    std::unique_ptr<Fragment[]> fragment; // read only where depth is set, so left uninitialised
+    std::vector<float> place; // where on which surface: arc length plus a per-surface offset
     explicit Buffers(int n)
-        : size(n), depth(size_t(n) * n, kEmpty), colour(size_t(n) * n, 0), place(size_t(n) * n, 0) {}
+        : size(n), depth(size_t(n) * n, kEmpty), fragment(new Fragment[size_t(n) * n]), place(size_t(n) * n, 0) {}
 };
 
-Vec3 toView(Vec3 v, const Camera &cam) {
-    const double cy = std::cos(cam.yaw), sy = std::sin(cam.yaw);
-    const Vec3 a{cy * v.x + sy * v.z, v.y, -sy * v.x + cy * v.z};
-    const double ct = std::cos(cam.tilt), st = std::sin(cam.tilt);
-    return {a.x, ct * a.y - st * a.z, st * a.y + ct * a.z};
-}
+Vec3 toView(Vec3 v, const Camera &cam) { return rope::toView(v, cam.yaw, cam.tilt); }
 
 std::vector<ViewVertex> project(const Mesh &mesh, const Camera &cam) {
     std::vector<ViewVertex> out;
@@ -64,7 +67,7 @@ uint32_t shade(Vec3 n, double around, double along, const Material &m) {
     double albedo = 1, gloss = 1;
     if (m.strands) {
         const double bulge = strandBulge(around, along, m.lay);
-        albedo = 0.42 + 0.58 * std::pow(bulge, 0.5);
+        albedo = 0.42 + 0.58 * std::sqrt(bulge);
         gloss = bulge * bulge;
     }
     const double key = std::max(0.0, dot(n, kKey)), fill = std::max(0.0, dot(n, kFill));
@@ -82,7 +85,7 @@ double edge(const ViewVertex &a, const ViewVertex &b, double px, double py) {
     return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
 }
 
-void rasterise(const ViewVertex &a, const ViewVertex &b, const ViewVertex &c, const Material &m, float offset,
+void rasterise(const ViewVertex &a, const ViewVertex &b, const ViewVertex &c, uint32_t surface, float offset,
                Buffers &buf) {
     const double area = edge(a, b, c.x, c.y);
     if (std::abs(area) < 1e-12)
@@ -106,7 +109,8 @@ void rasterise(const ViewVertex &a, const ViewVertex &b, const ViewVertex &c, co
             buf.depth[i] = z;
             const Vec3 n = w0 * a.normal + w1 * b.normal + w2 * c.normal;
             const double along = w0 * a.along + w1 * b.along + w2 * c.along;
-            buf.colour[i] = shade(n, w0 * a.around + w1 * b.around + w2 * c.around, along, m);
+            buf.fragment[i] = {float(n.x), float(n.y), float(n.z), float(w0 * a.around + w1 * b.around + w2 * c.around),
+                               float(along), surface};
             buf.place[i] = float(along) + offset;
         }
     }
@@ -115,14 +119,15 @@ void rasterise(const ViewVertex &a, const ViewVertex &b, const ViewVertex &c, co
 // Surfaces lie this far apart in `place`, so no two of them ever count as the same stretch.
 constexpr float kSurfaceOffset = 10000;
 
-void drawSurface(const Surface &s, float offset, const Camera &cam, Buffers &buf) {
+void drawSurface(const Surface &s, uint32_t index, const Camera &cam, Buffers &buf) {
+    const float offset = kSurfaceOffset * float(index);
     const std::vector<ViewVertex> v = project(*s.mesh, cam);
     for (const auto &t : s.mesh->triangles) {
         const ViewVertex &a = v[t[0]], &b = v[t[1]], &c = v[t[2]];
         // Facing away at every corner: hidden behind the front of the same tube.
         if (a.normal.z < -0.05 && b.normal.z < -0.05 && c.normal.z < -0.05)
             continue;
-        rasterise(a, b, c, s.material, offset, buf);
+        rasterise(a, b, c, index, offset, buf);
     }
 }
 
@@ -153,7 +158,7 @@ std::vector<float> contactShade(const Buffers &buf, int reach, float depthGap, f
     return factor;
 }
 
-QImage resolve(const Buffers &buf, const std::vector<float> &shadeFactor, int size) {
+QImage resolve(const Buffers &buf, const std::vector<float> &shadeFactor, const std::vector<Surface> &surfaces, int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < size; ++y) {
         auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
@@ -165,7 +170,8 @@ QImage resolve(const Buffers &buf, const std::vector<float> &shadeFactor, int si
                     const size_t i = size_t(y * kSuper + sy) * buf.size + size_t(x * kSuper + sx);
                     if (buf.depth[i] == kEmpty)
                         continue;
-                    const uint32_t c = buf.colour[i];
+                    const Fragment &frag = buf.fragment[i];
+                    const uint32_t c = shade({frag.nx, frag.ny, frag.nz}, frag.around, frag.along, surfaces[frag.surface].material);
                     const double f = shadeFactor[i];
                     r += ((c >> 16) & 0xff) * f;
                     g += ((c >> 8) & 0xff) * f;
@@ -182,14 +188,29 @@ QImage resolve(const Buffers &buf, const std::vector<float> &shadeFactor, int si
 
 } // namespace
 
+Vec3 toView(Vec3 v, double yaw, double tilt) {
+    const double cy = std::cos(yaw), sy = std::sin(yaw);
+    const Vec3 a{cy * v.x + sy * v.z, v.y, -sy * v.x + cy * v.z};
+    const double ct = std::cos(tilt), st = std::sin(tilt);
+    return {a.x, ct * a.y - st * a.z, st * a.y + ct * a.z};
+}
+
+Vec3 fromView(Vec3 v, double yaw, double tilt) {
+    const double ct = std::cos(tilt), st = std::sin(tilt);
+    const Vec3 a{v.x, ct * v.y + st * v.z, -st * v.y + ct * v.z};
+    const double cy = std::cos(yaw), sy = std::sin(yaw);
+    return {cy * a.x - sy * a.z, a.y, sy * a.x + cy * a.z};
+}
+
 QImage render(const std::vector<Surface> &surfaces, const Camera &camera) {
     Buffers buf(camera.size * kSuper);
     for (size_t k = 0; k < surfaces.size(); ++k)
         if (surfaces[k].mesh)
-            drawSurface(surfaces[k], kSurfaceOffset * float(k), camera, buf);
+            drawSurface(surfaces[k], uint32_t(k), camera, buf);
     const int reach = std::max(1, int(std::lround(camera.contactDepth * camera.scale * kSuper * 0.6)));
     const float sameStretch = float(4 * camera.contactDepth);
-    return resolve(buf, contactShade(buf, reach, float(camera.contactDepth), sameStretch), camera.size);
+    return resolve(buf, contactShade(buf, reach, float(camera.contactDepth), sameStretch), surfaces,
+                   camera.size);
 }
 
 } // namespace corvella::rope

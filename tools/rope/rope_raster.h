@@ -1,5 +1,5 @@
 #pragma once
-// The rope renderer: a z-buffered triangle rasteriser with 4 x 4 supersampling, a key light
+// The rope renderer: a z-buffered triangle rasteriser with 3 x 3 supersampling, a key light
 // from the upper left, a soft fill and a specular highlight, a three-strand lay pattern on the
 // rope, contact shading where one strand passes close over another, and a transparent
 // background. Output is premultiplied ARGB, identical byte for byte for identical input.
@@ -38,6 +38,12 @@ struct Camera {
     /// be for the nearer one to shade the farther one (about the rope radius).
     double contactDepth = 0.15;
 };
+
+/// A direction or offset from the camera's centre turned into view space: x right, y up, z
+/// towards the viewer.
+Vec3 toView(Vec3 v, double yaw, double tilt);
+/// The inverse of toView.
+Vec3 fromView(Vec3 v, double yaw, double tilt);
 
 /// Renders the surfaces into a size x size ARGB32_Premultiplied image on a transparent ground.
 QImage render(const std::vector<Surface> &surfaces, const Camera &camera);

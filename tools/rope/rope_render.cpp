@@ -1,19 +1,20 @@
-// rope_render: renders the demonstration overhand knot into its two sprite sheets (tying
-// sequence and full turn) and a contact sheet for checking the pictures by eye.
+// rope_render: the modellers' tool. Checks one knot's model, draws its frames and writes its two
+// sprite sheets, its icon, its crossing report and a contact sheet to look at.
 //
-//   rope_render [--size N] [--frames N] [--turn-frames N] [--threads N] <out-dir>
+//   rope_render --knot content/knots/<key>.json --out DIR [--size N] [--loose] [--threads N]
+//
+// --loose draws only the untightened layout (the travel and a short turn of it): quick, for
+// laying out a model; without it the knot is tightened and drawn as the build draws it.
 
 #include "rope/contact_sheet.h"
-#include "rope/overhand_model.h"
-#include "rope/rope_checks.h"
-#include "rope/rope_frames.h"
-#include "rope/sheet_packer.h"
+#include "rope/knot_pictures.h"
+#include "rope/model_json.h"
 
 #include <QElapsedTimer>
 #include <QString>
 
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -22,45 +23,30 @@ using namespace corvella::rope;
 namespace {
 
 struct Options {
-    int size = 512;
-    int frames = 60;
-    int turnFrames = 72;
-    int threads = 2;
-    QString out;
+    QString knot, out;
+    PictureOptions pictures;
 };
 
 bool parse(int argc, char **argv, Options &o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        int *number = a == "--size" ? &o.size : a == "--frames" ? &o.frames
-                    : a == "--turn-frames" ? &o.turnFrames : a == "--threads" ? &o.threads : nullptr;
-        if (number) {
-            if (i + 1 >= argc || (*number = std::atoi(argv[++i])) <= 0)
+        const bool hasValue = i + 1 < argc;
+        if (a == "--loose") {
+            o.pictures.loose = true;
+            o.pictures.travelFrames = 24;
+            o.pictures.turnFrames = 36;
+        } else if ((a == "--size" || a == "--threads") && hasValue) {
+            const int n = std::atoi(argv[++i]);
+            if (n <= 0)
                 return false;
-        } else if (a.rfind("--", 0) == 0 || !o.out.isEmpty()) {
-            return false;
+            (a == "--size" ? o.pictures.size : o.pictures.threads) = n;
+        } else if ((a == "--knot" || a == "--out") && hasValue) {
+            (a == "--knot" ? o.knot : o.out) = QString::fromLocal8Bit(argv[++i]);
         } else {
-            o.out = QString::fromLocal8Bit(argv[i]);
+            return false;
         }
     }
-    return !o.out.isEmpty();
-}
-
-// The model must say what its geometry does: the crossing sequence matches, the tube is clear.
-bool checkModel(const RopeModel &model, std::string &crossings) {
-    const CentreLine line = sampleModel(model);
-    crossings = crossingSequence(line);
-    if (crossings != model.crossings) {
-        std::fprintf(stderr, "crossings: model says \"%s\", geometry gives \"%s\"\n", model.crossings.c_str(),
-                     crossings.c_str());
-        return false;
-    }
-    if (const auto fault = clearanceFault(line, model)) {
-        std::fprintf(stderr, "clearance: arc %.3f meets arc %.3f (post %d) at %.3f\n", fault->arcA, fault->arcB,
-                     fault->post, fault->distance);
-        return false;
-    }
-    return true;
+    return !o.knot.isEmpty() && !o.out.isEmpty();
 }
 
 } // namespace
@@ -68,29 +54,33 @@ bool checkModel(const RopeModel &model, std::string &crossings) {
 int main(int argc, char **argv) {
     Options o;
     if (!parse(argc, argv, o)) {
-        std::fprintf(stderr, "usage: rope_render [--size N] [--frames N] [--turn-frames N] [--threads N] <out-dir>\n");
+        std::fprintf(stderr, "usage: rope_render --knot content/knots/<key>.json --out DIR [--size N] [--loose] "
+                             "[--threads N]\n");
         return 2;
     }
     try {
-        const RopeModel model = overhandKnot();
-        std::string crossings;
-        if (!checkModel(model, crossings))
+        const KnotSource source = readKnotFile(o.knot);
+        if (!source.model) {
+            std::fprintf(stderr, "%s: no \"model\" yet\n", qPrintable(source.key));
             return 1;
+        }
         QElapsedTimer timer;
         timer.start();
-        const auto sequence = renderTyingSequence(model, o.frames, o.size, o.threads);
-        const qint64 seqMs = timer.restart();
-        const auto turn = renderTurn(model, o.turnFrames, o.size, o.threads);
-        const qint64 turnMs = timer.restart();
-        const QString key = QStringLiteral("overhand_knot");
-        writeSheet(packSheet(sequence, key), o.out, key, QString::fromStdString(crossings));
-        writeSheet(packSheet(turn, key), o.out, key + QStringLiteral("360"), QString::fromStdString(crossings));
-        contactSheet(sequence, 6, turn, 9).save(o.out + QStringLiteral("/overhand_knot_contact.png"), "PNG");
-        const qint64 packMs = timer.elapsed();
-        std::printf("crossings %s; %d tying frames in %lld ms, %d turn frames in %lld ms, sheets in %lld ms\n",
-                    crossings.c_str(), o.frames, seqMs, o.turnFrames, turnMs, packMs);
+        const KnotPictures pictures = drawKnot(*source.model, source.key, o.pictures);
+        const qint64 drawMs = timer.restart();
+        writeKnot(pictures, source.key, o.out, o.out);
+        const QString contact = o.out + QLatin1Char('/') + source.key + QStringLiteral("_contact.png");
+        contactSheet(pictures.sequence, o.pictures.loose ? 2 : 6, pictures.turn, o.pictures.loose ? 3 : 9).save(contact, "PNG");
+        std::printf("%s: crossings %s%s; %zu sequence and %zu turn frames drawn in %lld ms, written in %lld ms\n"
+                    "contact sheet: %s\n",
+                    qPrintable(source.key), pictures.report.computed.c_str(), o.pictures.loose ? " (loose)" : "",
+                    pictures.sequence.size(), pictures.turn.size(), drawMs, timer.elapsed(), qPrintable(contact));
+        if (!pictures.fault.empty()) {
+            std::fprintf(stderr, "%s\n", pictures.fault.c_str());
+            return 1;
+        }
     } catch (const std::exception &e) {
-        std::fprintf(stderr, "rope_render: %s\n", e.what());
+        std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
     return 0;

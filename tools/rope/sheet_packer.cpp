@@ -94,6 +94,32 @@ QImage turnClockwise(const QImage &picture) {
 }
 
 PackedSheet packSheet(const std::vector<QImage> &frames, const QString &key, bool allowRotation) {
+    QStringList names;
+    for (size_t i = 0; i < frames.size(); ++i)
+        names.append(sheetFrameName(key, int(i) + 1));
+    try {
+        return packFrames(frames, names, allowRotation);
+    } catch (const std::runtime_error &) {
+        throw std::runtime_error("frames of " + key.toStdString() + " do not fit one 4096 x 4096 sheet");
+    }
+}
+
+PackedSheet packSheetToFit(const std::vector<QImage> &frames, const QString &key) {
+    std::vector<QImage> scaled = frames;
+    for (int attempt = 0;; ++attempt) {
+        try {
+            return packSheet(scaled, key);
+        } catch (const std::runtime_error &) {
+            if (attempt == 8)
+                throw;
+        }
+        for (QImage &f : scaled)
+            f = f.scaled(f.size() * 0.9, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+}
+
+PackedSheet packFrames(const std::vector<QImage> &frames, const QStringList &names, bool allowRotation) {
     std::vector<Trimmed> items;
     for (const QImage &f : frames) {
         const QImage image = f.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -109,12 +135,12 @@ PackedSheet packSheet(const std::vector<QImage> &frames, const QString &key, boo
         for (size_t i = 0; i < items.size(); ++i) {
             const Placement &p = (*placed)[i];
             blit(sheet.image, p.rotated ? turnClockwise(items[i].picture) : items[i].picture, p.rect.topLeft());
-            sheet.frames.push_back({sheetFrameName(key, int(i) + 1), QRect(p.rect.topLeft(), items[i].bounds.size()),
+            sheet.frames.push_back({names[qsizetype(i)], QRect(p.rect.topLeft(), items[i].bounds.size()),
                                     p.rotated, items[i].bounds, frames[i].size()});
         }
         return sheet;
     }
-    throw std::runtime_error("frames of " + key.toStdString() + " do not fit one 4096 x 4096 sheet");
+    throw std::runtime_error("frames do not fit one 4096 x 4096 sheet");
 }
 
 namespace {

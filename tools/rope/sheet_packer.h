@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -39,6 +40,10 @@ QImage turnClockwise(const QImage &picture);
 /// Trims and packs `frames` (all ARGB32_Premultiplied) into one sheet no larger than
 /// kMaxSheetSide on either side. Throws std::runtime_error when they do not fit.
 PackedSheet packSheet(const std::vector<QImage> &frames, const QString &key, bool allowRotation = true);
+/// The same with a name of its own for every frame (the icon sheet).
+PackedSheet packFrames(const std::vector<QImage> &frames, const QStringList &names, bool allowRotation = true);
+/// packSheet, shrinking every frame by a tenth at a time until the sheet fits.
+PackedSheet packSheetToFit(const std::vector<QImage> &frames, const QString &key);
 /// The frame table as JSON text. A top-level "meta" object (ignored by the app) names the image,
 /// its size and, when given, the crossing sequence the knot was checked against.
 QByteArray frameTableJson(const PackedSheet &sheet, const QString &imageFile, const QString &crossings = {});

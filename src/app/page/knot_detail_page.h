@@ -29,6 +29,7 @@ class KnotDetailPageState : public QObject {
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(bool isFavorite READ isFavorite NOTIFY changed)
+    Q_PROPERTY(QVariant knot READ knotValue NOTIFY changed)
     Q_PROPERTY(bool isPillVisible READ isPillVisible NOTIFY changed)
     Q_PROPERTY(QString pillText READ pillText NOTIFY changed)
     Q_PROPERTY(Availability availability READ availability NOTIFY changed)
@@ -68,6 +69,7 @@ public:
     KnotDetailRecord *detail() const { return m_detail.get(); }
     KnotDetailWidgetState *viewer() const { return m_viewer; }
     const Knot &knot() const { return m_knot; }
+    QVariant knotValue() const { return QVariant::fromValue(m_knot); }
     std::optional<ReviewRequest> reviewRequest() const { return m_reviewRequest; }
     /// The tick source the viewer's clocks run on; the window's frame clock by default.
     void setTickSource(TickSource *ticks) { m_ticks = ticks; }

@@ -9,8 +9,7 @@ namespace {
 
 /// One run of text in a style, escaped so that nothing in it reads as markup.
 QString run(const TextStyle &style, const QString &text, bool italic = false) {
-    return u"<span style=\"font-size:%1px; font-weight:%2; color:%3;%4\">%5</span>"_s
-        .arg(style.pixelSize)
+    return u"<span style=\"font-size:%1px; font-weight:%2; color:%3;%4\">%5</span>"_s.arg(style.pixelSize)
         .arg(style.weight)
         .arg(style.color.name(QColor::HexArgb))
         .arg(italic ? u" font-style:italic;"_s : QString())
@@ -28,8 +27,8 @@ QString getRichHeading(const Theme &theme, const QString &label) {
 }
 
 QString getRichDescriptionText(const Theme &theme, const QString &label, const QString &text) {
-    return block(run(theme.bodyLarge, label + u": "_s) + run(theme.bodyMedium, TextUtil::parseHtmlString(text)) +
-                 run(theme.bodyMedium, u"\n"_s));
+    return block(run(theme.bodyLarge, label + u": "_s) +
+                 run(theme.bodyMedium, TextUtil::parseHtmlString(text)) + run(theme.bodyMedium, u"\n"_s));
 }
 
 QString getRichWarningText(const Theme &theme, const QString &label, const QString &warning) {

@@ -2,7 +2,9 @@
 
 namespace corvella::info_pill {
 
-int fadeDuration(bool visible) { return visible ? 1 : 1000; }
+int fadeDuration(bool visible) {
+    return visible ? 1 : 1000;
+}
 
 QColor decorationColor(const Theme &theme) {
     return theme.secondaryContainer.isValid() ? theme.secondaryContainer : theme.secondary;

@@ -7,11 +7,13 @@
 
 namespace corvella {
 
-QString SectionRules::richDescriptionText(const Theme &theme, const QString &label, const QString &text) const {
+QString SectionRules::richDescriptionText(const Theme &theme, const QString &label,
+                                          const QString &text) const {
     return getRichDescriptionText(theme, label, text);
 }
 
-QString SectionRules::richWarningText(const Theme &theme, const QString &label, const QString &warning) const {
+QString SectionRules::richWarningText(const Theme &theme, const QString &label,
+                                      const QString &warning) const {
     return getRichWarningText(theme, label, warning);
 }
 
@@ -27,12 +29,20 @@ int SectionRules::relatedTileSize(double width, double height) const {
     return corvella::relatedTileSize(width, height);
 }
 
-int SectionRules::pillFadeDuration(bool visible) const { return info_pill::fadeDuration(visible); }
+int SectionRules::pillFadeDuration(bool visible) const {
+    return info_pill::fadeDuration(visible);
+}
 
-QColor SectionRules::pillColor(const Theme &theme) const { return info_pill::decorationColor(theme); }
+QColor SectionRules::pillColor(const Theme &theme) const {
+    return info_pill::decorationColor(theme);
+}
 
-qreal SectionRules::pillRadius() const { return info_pill::cornerRadius; }
+qreal SectionRules::pillRadius() const {
+    return info_pill::cornerRadius;
+}
 
-qreal SectionRules::pillOpacity() const { return info_pill::boxOpacity; }
+qreal SectionRules::pillOpacity() const {
+    return info_pill::boxOpacity;
+}
 
 } // namespace corvella

@@ -96,7 +96,10 @@ const std::map<QString, Painter> &shapes() {
          }},
         {u"favorite"_s, [](QPainter &p, const QColor &c) { p.fillPath(heart(), c); }},
         {u"favorite_border"_s, [](QPainter &p, const QColor &c) { stroke(p, heart(), c, 1.8); }},
-        {u"check"_s, [](QPainter &p, const QColor &c) { stroke(p, polyline({{5, 12.5}, {10, 17.5}, {19, 7}}), c); }},
+        {u"check"_s,
+         [](QPainter &p, const QColor &c) {
+             stroke(p, polyline({{5, 12.5}, {10, 17.5}, {19, 7}}), c);
+         }},
         {u"settings"_s,
          [](QPainter &p, const QColor &c) {
              QPainterPath wheel;
@@ -163,7 +166,130 @@ const std::map<QString, Painter> &shapes() {
                  for (qreal y : {5.0, 12.0, 19.0})
                      p.fillRect(QRectF(x - 2, y - 2, 4, 4), c);
          }},
+        {u"contact"_s,
+         [](QPainter &p, const QColor &c) {
+             QPainterPath bubble;
+             bubble.addRoundedRect(QRectF(3, 4, 18, 12.5), 3, 3);
+             bubble.moveTo(7, 16.5);
+             bubble.lineTo(6, 21);
+             bubble.lineTo(11.5, 16.5);
+             stroke(p, bubble, c, 1.8);
+             for (qreal x : {8.0, 12.0, 16.0}) {
+                 p.setBrush(c);
+                 p.setPen(Qt::NoPen);
+                 p.drawEllipse(QPointF(x, 10.25), 1.2, 1.2);
+             }
+         }},
+        {u"list"_s,
+         [](QPainter &p, const QColor &c) {
+             for (qreal y : {6.0, 12.0, 18.0}) {
+                 p.fillRect(QRectF(3, y - 1.2, 2.4, 2.4), c);
+                 stroke(p, polyline({{8, y}, {21, y}}), c);
+             }
+         }},
+        {u"warning"_s,
+         [](QPainter &p, const QColor &c) {
+             QPainterPath sign = polyline({{12, 3}, {22, 20.5}, {2, 20.5}});
+             sign.closeSubpath();
+             stroke(p, sign, c, 1.8);
+             stroke(p, polyline({{12, 9.5}, {12, 14.5}}), c, 2);
+             p.setBrush(c);
+             p.setPen(Qt::NoPen);
+             p.drawEllipse(QPointF(12, 17.6), 1.2, 1.2);
+         }},
+        {u"infinity"_s,
+         [](QPainter &p, const QColor &c) {
+             QPainterPath eight;
+             eight.moveTo(12, 12);
+             eight.cubicTo(15, 7, 21, 7, 21, 12);
+             eight.cubicTo(21, 17, 15, 17, 12, 12);
+             eight.cubicTo(9, 7, 3, 7, 3, 12);
+             eight.cubicTo(3, 17, 9, 17, 12, 12);
+             stroke(p, eight, c, 1.8);
+         }},
+        {u"check_circle"_s,
+         [](QPainter &p, const QColor &c) {
+             QPainterPath disc;
+             disc.addEllipse(QPointF(12, 12), 10, 10);
+             // The check is cut out of the disc, so whatever lies below shows through it.
+             QPainterPathStroker pen;
+             pen.setWidth(2.2);
+             pen.setCapStyle(Qt::RoundCap);
+             pen.setJoinStyle(Qt::RoundJoin);
+             p.fillPath(disc.subtracted(pen.createStroke(polyline({{7, 12.5}, {10.5, 16}, {17, 8.5}}))), c);
+         }},
+        {u"ios_share"_s,
+         [](QPainter &p, const QColor &c) {
+             stroke(p, polyline({{8.5, 9}, {5, 9}, {5, 21}, {19, 21}, {19, 9}, {15.5, 9}}), c, 1.8);
+             stroke(p, polyline({{12, 3}, {12, 15}}), c, 1.8);
+             stroke(p, polyline({{8.5, 6.5}, {12, 3}, {15.5, 6.5}}), c, 1.8);
+         }},
+        {u"swap_horiz"_s,
+         [](QPainter &p, const QColor &c) {
+             stroke(p, polyline({{4, 8.5}, {19, 8.5}}), c);
+             stroke(p, polyline({{15.5, 5}, {19, 8.5}, {15.5, 12}}), c);
+             stroke(p, polyline({{20, 15.5}, {5, 15.5}}), c);
+             stroke(p, polyline({{8.5, 12}, {5, 15.5}, {8.5, 19}}), c);
+         }},
+        {u"loop"_s,
+         [](QPainter &p, const QColor &c) {
+             QPainterPath arcs;
+             arcs.arcMoveTo(QRectF(4.5, 4.5, 15, 15), 110);
+             arcs.arcTo(QRectF(4.5, 4.5, 15, 15), 110, 150);
+             arcs.arcMoveTo(QRectF(4.5, 4.5, 15, 15), 290);
+             arcs.arcTo(QRectF(4.5, 4.5, 15, 15), 290, 150);
+             stroke(p, arcs, c);
+             stroke(p, polyline({{6.5, 2.5}, {9.4, 5}, {6.8, 8}}), c);
+             stroke(p, polyline({{17.5, 21.5}, {14.6, 19}, {17.2, 16}}), c);
+         }},
+        {u"threesixty"_s,
+         [](QPainter &p, const QColor &c) {
+             QPainterPath ring;
+             ring.arcMoveTo(QRectF(2, 6, 20, 12), 250);
+             ring.arcTo(QRectF(2, 6, 20, 12), 250, 330);
+             stroke(p, ring, c, 1.8);
+             stroke(p, polyline({{8.5, 15.2}, {11, 17.6}, {8.5, 20}}), c, 1.8);
+         }},
+        {u"swap_calls"_s,
+         [](QPainter &p, const QColor &c) {
+             stroke(p, polyline({{7, 20}, {7, 8}, {12, 4}}), c);
+             stroke(p, polyline({{3.5, 11.5}, {7, 8}, {10.5, 11.5}}), c);
+             stroke(p, polyline({{17, 4}, {17, 16}, {12, 20}}), c);
+             stroke(p, polyline({{13.5, 12.5}, {17, 16}, {20.5, 12.5}}), c);
+         }},
+        {u"fullscreen"_s,
+         [](QPainter &p, const QColor &c) {
+             stroke(p, polyline({{4, 9}, {4, 4}, {9, 4}}), c);
+             stroke(p, polyline({{15, 4}, {20, 4}, {20, 9}}), c);
+             stroke(p, polyline({{20, 15}, {20, 20}, {15, 20}}), c);
+             stroke(p, polyline({{9, 20}, {4, 20}, {4, 15}}), c);
+         }},
+        {u"fullscreen_exit"_s,
+         [](QPainter &p, const QColor &c) {
+             stroke(p, polyline({{4, 9}, {9, 9}, {9, 4}}), c);
+             stroke(p, polyline({{15, 4}, {15, 9}, {20, 9}}), c);
+             stroke(p, polyline({{20, 15}, {15, 15}, {15, 20}}), c);
+             stroke(p, polyline({{9, 20}, {9, 15}, {4, 15}}), c);
+         }},
+        {u"play_arrow"_s,
+         [](QPainter &p, const QColor &c) {
+             QPainterPath play = polyline({{8, 5}, {19, 12}, {8, 19}});
+             play.closeSubpath();
+             p.fillPath(play, c);
+         }},
+        {u"pause"_s,
+         [](QPainter &p, const QColor &c) {
+             p.fillRect(QRectF(6.5, 5, 4, 14), c);
+             p.fillRect(QRectF(13.5, 5, 4, 14), c);
+         }},
     };
+    return table;
+}
+
+/// Names the screens use for shapes of the table above.
+const std::map<QString, QString> &aliases() {
+    static const std::map<QString, QString> table{
+        {u"globe"_s, u"language"_s}, {u"gear"_s, u"settings"_s}, {u"envelope"_s, u"mail"_s}};
     return table;
 }
 
@@ -173,11 +299,14 @@ QStringList vectorIconNames() {
     QStringList names;
     for (const auto &[name, painter] : shapes())
         names << name;
+    for (const auto &[alias, name] : aliases())
+        names << alias;
     return names;
 }
 
 bool paintVectorIcon(QPainter &painter, const QString &name, const QColor &color) {
-    const auto it = shapes().find(name);
+    const auto alias = aliases().find(name);
+    const auto it = shapes().find(alias == aliases().end() ? name : alias->second);
     if (it == shapes().end())
         return false;
     it->second(painter, color);

@@ -20,9 +20,13 @@ void KnotListState::setInput(QString &field, const QString &value) {
     scheduleReload();
 }
 
-void KnotListState::setCode(const QString &code) { setInput(m_code, code); }
+void KnotListState::setCode(const QString &code) {
+    setInput(m_code, code);
+}
 
-void KnotListState::setLangCode(const QString &code) { setInput(m_langCode, code); }
+void KnotListState::setLangCode(const QString &code) {
+    setInput(m_langCode, code);
+}
 
 void KnotListState::setBuild(int build) {
     if (build == m_build)
@@ -37,11 +41,12 @@ void KnotListState::reload() {
     const QString language = m_langCode;
     // The answer carries its language along, so a late answer of an older query (dropped by
     // the holder anyway) can never mark the rows with the wrong one.
-    m_answer.track<QList<Knot>>(locator().lookup<DatabaseService>().getItemsInCategory(code, language, searchText),
-                                [this, language](const QList<Knot> &knots) {
-                                    m_answerLanguage = language;
-                                    return QVariant::fromValue(knots);
-                                });
+    m_answer.track<QList<Knot>>(
+        locator().lookup<DatabaseService>().getItemsInCategory(code, language, searchText),
+        [this, language](const QList<Knot> &knots) {
+            m_answerLanguage = language;
+            return QVariant::fromValue(knots);
+        });
 }
 
 } // namespace corvella

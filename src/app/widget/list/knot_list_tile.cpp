@@ -31,7 +31,9 @@ void KnotListTileState::setKnot(const Knot &knot) {
     emit knotChanged();
 }
 
-QString KnotListTileState::title() const { return m_record ? m_record->data().title : QString(); }
+QString KnotListTileState::title() const {
+    return m_record ? m_record->data().title : QString();
+}
 
 QString KnotListTileState::subtitle() const {
     return m_record ? knotSubtitle(m_categoryCode, m_record->data()) : QString();
@@ -65,7 +67,8 @@ void KnotListTileState::toggleFavorite() {
 }
 
 void KnotListTileState::adoptReturnedKnot(const QVariant &result) {
-    if (m_categoryCode == u"FAVORITES"_s || m_categoryCode == u"SEARCH"_s || result.metaType() != QMetaType::fromType<Knot>())
+    if (m_categoryCode == u"FAVORITES"_s || m_categoryCode == u"SEARCH"_s ||
+        result.metaType() != QMetaType::fromType<Knot>())
         return;
     setKnot(result.value<Knot>());
 }

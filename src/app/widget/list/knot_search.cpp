@@ -12,6 +12,8 @@ std::pair<QString, QString> searchQuery(const QString &text) {
 
 KnotSearchState::KnotSearchState(QObject *parent) : KnotListState(parent) {}
 
-void KnotSearchState::setQueryText(const QString &text) { setInput(m_query, text); }
+void KnotSearchState::setQueryText(const QString &text) {
+    setInput(m_query, text);
+}
 
 } // namespace corvella

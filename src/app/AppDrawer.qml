@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Corvella
+
+// The home screen's drawer: the navigation menu and nothing else. It floats above every page,
+// so it steps aside while another page is shown and comes back open with the home screen,
+// unless one of the menu's entries put it away.
+Drawer {
+    id: drawer
+
+    property string langCode
+    // Whether the home screen is the page shown; false while another page lies on top.
+    property bool homeActive: true
+
+    property bool _keepClosed: false
+    property bool _reopen: false
+
+    objectName: "appDrawer"
+    width: Math.min(304, parent ? parent.width * 0.85 : 304)
+    height: parent ? parent.height : 0
+
+    onClosed: _keepClosed = false
+    onHomeActiveChanged: {
+        if (homeActive && _reopen) {
+            _reopen = false;
+            open();
+        }
+    }
+
+    background: Rectangle {
+        color: CurrentTheme.theme.surface
+    }
+
+    NavigationMenu {
+        anchors.fill: parent
+        langCode: drawer.langCode
+        // The language and settings entries put the drawer away for good.
+        onCloseRequested: {
+            drawer._keepClosed = true;
+            drawer.close();
+        }
+    }
+
+    Connections {
+        target: Router
+
+        function onOpenRequested() {
+            if (!drawer.visible)
+                return;
+            drawer._reopen = !drawer._keepClosed;
+            drawer.close();
+        }
+    }
+}

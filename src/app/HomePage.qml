@@ -1,0 +1,166 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Corvella
+
+// The first screen: five tabs (categories, types, favourites, all knots, new knots) under a
+// title bar with the drawer, language and search buttons. Nothing until the registry is
+// ready and the tabs are read; the error view in place of everything if that failed.
+Page {
+    id: home
+
+    property string langCode
+    property bool tabCounts
+    // The root's build counter: each build reads the tabs and their pages afresh.
+    property int build
+
+    readonly property bool rightToLeft: TextUtil.getTextDirection(langCode) === Qt.RightToLeft
+    readonly property bool ready: homeState.tabs.status === AsyncValue.Ready
+    readonly property var tabs: homeState.tabs.value ?? []
+
+    objectName: "homePage"
+    LayoutMirroring.enabled: rightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    HomePageState {
+        id: homeState
+
+        langCode: home.langCode
+        tabCounts: home.tabCounts
+        build: home.build
+    }
+
+    header: ColumnLayout {
+        visible: home.ready
+        spacing: 0
+
+        TitleBar {
+            Layout.fillWidth: true
+            title: "Corvella"
+            leadingIcon: "menu"
+            leadingName: "Open navigation menu"
+            leadingAction: () => drawer.open()
+
+            IconButton {
+                objectName: "languageButton"
+                iconName: "language"
+                iconSize: 26
+                Accessible.name: languageLabel.text
+                onClicked: Router.open("/LanguageListPage", {})
+
+                TranslatedTextState {
+                    id: languageLabel
+
+                    labelKey: "SET_LANGUAGE"
+                    langCode: home.langCode
+                }
+            }
+            SearchButton {
+                objectName: "searchButton"
+                langCode: home.langCode
+            }
+        }
+
+        TabBar {
+            id: tabBar
+
+            objectName: "homeTabs"
+            Layout.fillWidth: true
+            currentIndex: swipe.currentIndex
+            Material.accent: CurrentTheme.theme.secondary
+            background: Rectangle {
+                implicitHeight: 42
+                color: CurrentTheme.theme.titleBarBackground
+            }
+
+            Repeater {
+                model: home.tabs
+
+                delegate: TabButton {
+                    id: tab
+
+                    required property var modelData
+                    required property int index
+
+                    // Sized to their captions and packed against the start edge.
+                    width: implicitWidth
+                    height: 42
+                    text: modelData.caption
+                    focusPolicy: Qt.StrongFocus
+                    Accessible.name: text
+                    Keys.onReturnPressed: tabBar.setCurrentIndex(index)
+                    Keys.onEnterPressed: tabBar.setCurrentIndex(index)
+
+                    contentItem: Label {
+                        text: tab.text
+                        font: CurrentTheme.theme.titleBarTitle.font
+                        color: CurrentTheme.theme.titleBarTitle.color
+                        opacity: tab.checked ? 1 : 0.7
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+            }
+        }
+    }
+
+    SwipeView {
+        id: swipe
+
+        anchors.fill: parent
+        visible: home.ready
+        currentIndex: tabBar.currentIndex
+
+        Repeater {
+            model: home.tabs
+
+            delegate: Loader {
+                id: tabPage
+
+                required property var modelData
+                required property int index
+
+                // Only the tab on screen and its neighbours (for the swipe) are built.
+                active: SwipeView.isCurrentItem || SwipeView.isNextItem || SwipeView.isPreviousItem
+                sourceComponent: modelData.kind === "categories" ? categoryPage : knotList
+
+                Component {
+                    id: categoryPage
+
+                    CategoryPage {
+                        type: tabPage.modelData.key
+                        langCode: home.langCode
+                        build: home.build
+                    }
+                }
+                Component {
+                    id: knotList
+
+                    KnotList {
+                        code: tabPage.modelData.key
+                        langCode: home.langCode
+                        build: home.build
+                    }
+                }
+            }
+        }
+    }
+
+    ErrorView {
+        objectName: "homeError"
+        anchors.fill: parent
+        visible: homeState.tabs.status === AsyncValue.Failed
+        text: homeState.tabs.errorText
+    }
+
+    AppDrawer {
+        id: drawer
+
+        langCode: home.langCode
+        homeActive: home.StackView.status === StackView.Active
+        edge: home.rightToLeft ? Qt.RightEdge : Qt.LeftEdge
+        // Dragging the edge opens it only while the home screen is the one shown.
+        interactive: home.ready && homeActive
+    }
+}

@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Corvella
+
+// One knot: its title bar with share and favourite buttons, the viewer once everything it
+// needs has arrived, and the favourite message. Going back hands the knot to the opener.
+Page {
+    id: page
+
+    objectName: "knotDetailPage"
+
+    property var knot
+    property string title
+    property string langCode
+    // What going back hands to the opener.
+    readonly property var result: detailState.knot
+    readonly property bool landscape: Window.width > Window.height
+
+    /// The back request: may ask for a review prompt first.
+    function takeResult() {
+        return detailState.back();
+    }
+
+    LayoutMirroring.enabled: TextUtil.getTextDirection(langCode) === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    KnotDetailPageState {
+        id: detailState
+        language: page.langCode
+    }
+
+    Component.onCompleted: detailState.prepare({ "knot": page.knot, "title": page.title })
+    Component.onDestruction: detailState.dispose()
+    // A turn of the screen or a change of appearance prepares the screen again.
+    onLandscapeChanged: detailState.prepare({ "knot": page.knot, "title": page.title })
+    Connections {
+        target: CurrentTheme
+        function onTargetChanged() { detailState.prepare({ "knot": page.knot, "title": page.title }) }
+    }
+    // The review question waits for the first frame after a preparation.
+    Connections {
+        target: page.Window.window
+        enabled: detailState.availabilityText === "Availability.loading"
+        function onFrameSwapped() { detailState.checkReviewAvailability() }
+    }
+
+    header: TitleBar {
+        title: detailState.title
+
+        IconButton {
+            id: shareButton
+            objectName: "shareKnot"
+            iconName: "ios_share"
+            iconSize: 30
+            Accessible.name: "Share"
+            onClicked: detailState.share(shareButton)
+        }
+        IconButton {
+            objectName: "favoriteKnot"
+            iconName: detailState.isFavorite ? "favorite" : "favorite_border"
+            iconSize: 30
+            Accessible.name: detailState.isFavorite ? "Remove from favorites" : "Add to favorites"
+            onClicked: detailState.toggleFavorite()
+        }
+    }
+
+    Item {
+        id: body
+        anchors.fill: parent
+        // The viewer keeps its left-to-right arrangement in every language.
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
+
+        Loader {
+            anchors.fill: parent
+            active: detailState.ready
+            focus: true
+            sourceComponent: KnotDetailWidget {
+                viewer: detailState.viewer
+                detail: detailState.detail
+            }
+        }
+
+        InfoPill {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: page.Window.height / 4
+            text: detailState.pillText
+            isVisible: detailState.isPillVisible
+        }
+    }
+}

@@ -1,0 +1,170 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Corvella
+
+// The knot viewer: the knot box, the speed slider and the descriptive sections, arranged for
+// portrait or landscape, over the control bar. Keys: Space play/pause, Left/Right step,
+// M mode, F flip, R rotate, Z zoom.
+FocusScope {
+    id: widget
+
+    required property KnotDetailWidgetState viewer
+    required property KnotDetailRecord detail
+
+    readonly property real screenW: Window.width
+    readonly property real screenH: Window.height
+    readonly property bool landscape: screenW > screenH
+    readonly property real imageSize: KnotDetailLayout.knotImageSize(screenW, screenH)
+    readonly property real areaHeight: height - controlBar.barHeight
+    readonly property real leftInset: 0
+
+    focus: true
+    Binding { target: widget.viewer; property: "landscape"; value: widget.landscape }
+
+    Keys.onPressed: event => {
+        const v = widget.viewer;
+        switch (event.key) {
+        case Qt.Key_Space: v.onPlayAction(); break;
+        case Qt.Key_Left: v.onStepAction(true); break;
+        case Qt.Key_Right: v.onStepAction(false); break;
+        case Qt.Key_M: v.onModeAction(); break;
+        case Qt.Key_F: v.onFlipAction(); break;
+        case Qt.Key_R: v.onRotateAction(); break;
+        case Qt.Key_Z: v.onZoomAction(); break;
+        default: return;
+        }
+        event.accepted = true;
+    }
+
+    // The text area: the sections in a vertical scroll view; a sideways drag steps frames.
+    component TextArea: Flickable {
+        id: flick
+        contentHeight: column.height + 24
+        clip: true
+        flickableDirection: Flickable.VerticalFlick
+        opacity: widget.viewer.isZoomed ? 0 : 1
+        Behavior on opacity { NumberAnimation { duration: 1000; easing.type: Easing.InOutQuad } }
+
+        DragHandler {
+            target: null
+            xAxis.enabled: true
+            yAxis.enabled: false
+            property real lastX: 0
+            onActiveChanged: {
+                lastX = centroid.position.x;
+                if (!active)
+                    widget.viewer.onDragEnd();
+            }
+            onCentroidChanged: {
+                if (!active)
+                    return;
+                widget.viewer.onDragUpdate(centroid.position.x - lastX);
+                lastX = centroid.position.x;
+            }
+        }
+
+        KnotSections {
+            id: column
+            x: 16
+            y: 12
+            width: flick.width - 32
+            detail: widget.detail
+        }
+    }
+
+    component SpeedSlider: ThemedSlider {
+        from: 0
+        to: 1
+        value: widget.viewer.speedFactor
+        Accessible.name: "Speed"
+        onPressedChanged: pressed ? widget.viewer.sliderStart() : widget.viewer.sliderEnd(value)
+        onMoved: widget.viewer.sliderAction(value)
+    }
+
+    // Portrait: the knot box in the upper half (the whole area while zoomed), the slider beside
+    // it, the text area along the bottom.
+    Item {
+        id: portrait
+        visible: !widget.landscape
+        width: widget.width
+        height: widget.areaHeight
+
+        TextArea {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: KnotDetailLayout.portraitTextHeight(widget.viewer.isZoomed, portrait.height)
+            Behavior on height {
+                enabled: widget.viewer.isZoomed
+                NumberAnimation { duration: 2000; easing.type: Easing.InExpo }
+            }
+        }
+
+        SpeedSlider {
+            // Turned a quarter counterclockwise: 0 at the bottom, fastest at the top.
+            width: widget.imageSize
+            height: 32
+            rotation: -90
+            x: parent.width + 10 - 16 - width / 2
+            y: KnotDetailLayout.knotImageTop(false, portrait.height, widget.imageSize) + (width - height) / 2
+        }
+    }
+
+    // Landscape: the slider strip on the left, the text area on the right half.
+    Item {
+        id: landscapeLayout
+        visible: widget.landscape
+        width: widget.width
+        height: widget.areaHeight
+
+        SpeedSlider {
+            width: landscapeLayout.height - 32
+            height: 32
+            rotation: -90
+            x: widget.leftInset - (width - height) / 2
+            y: (landscapeLayout.height - height) / 2
+        }
+
+        TextArea {
+            anchors.right: parent.right
+            width: widget.screenW * 0.5
+            height: parent.height
+        }
+    }
+
+    // The knot box and the speed pill, moved and sized over a second.
+    Item {
+        id: knotBox
+        readonly property rect box: widget.landscape
+            ? KnotDetailLayout.landscapeKnotBox(widget.viewer.isZoomed, widget.screenW, widget.screenH, widget.leftInset)
+            : KnotDetailLayout.portraitKnotBox(widget.viewer.isZoomed, widget.areaHeight, widget.imageSize)
+        x: widget.landscape ? box.x : (widget.width - box.width) / 2
+        y: box.y
+        width: box.width
+        height: box.height
+        Behavior on x { NumberAnimation { duration: 1000 } }
+        Behavior on y { NumberAnimation { duration: 1000 } }
+        Behavior on width { NumberAnimation { duration: 1000 } }
+        Behavior on height { NumberAnimation { duration: 1000 } }
+
+        KnotAnimationView {
+            anchors.centerIn: parent
+            width: widget.imageSize
+            height: widget.imageSize
+            frameSize: widget.imageSize
+            viewer: widget.viewer
+        }
+
+        InfoPill {
+            anchors.centerIn: parent
+            text: widget.viewer.speedText
+            isVisible: widget.viewer.isSpeedChanging
+        }
+    }
+
+    KnotControlBar {
+        id: controlBar
+        anchors.bottom: parent.bottom
+        width: widget.width
+        viewer: widget.viewer
+    }
+}

@@ -1,0 +1,75 @@
+#include "catalogue/sprite_checks.h"
+
+#include "catalogue/app_facts.h"
+#include "catalogue/check_report.h"
+#include "catalogue/sheet_checks.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace corvella::catalogue {
+
+namespace {
+const QStringList kSheetSuffixes{QStringLiteral(".png"), QStringLiteral(".json"), QStringLiteral("360.png"),
+                                 QStringLiteral("360.json")};
+} // namespace
+
+QStringList checkKnotSheets(const QString &assetRoot, const QStringList &knotKeys) {
+    QStringList problems, undrawn;
+    for (const QString &key : knotKeys) {
+        // A knot the rope tools have not drawn at all is one finding, not four.
+        const QString base = assetRoot + QStringLiteral("/assets/sprites/") + key;
+        if (std::none_of(kSheetSuffixes.begin(), kSheetSuffixes.end(),
+                         [&](const QString &suffix) { return QFile::exists(base + suffix); })) {
+            undrawn << key;
+            continue;
+        }
+        problems += checkSheet(assetRoot, key, FrameNaming{key, kMinSequenceFrames});
+        problems += checkSheet(assetRoot, key + QStringLiteral("360"), FrameNaming{key, kTurnFrames, kTurnFrames});
+    }
+    reportMissing(problems, QStringLiteral("assets/sprites"), QStringLiteral("no sheets for"), undrawn);
+    return problems;
+}
+
+QStringList checkIcons(const QString &assetRoot, const QStringList &iconNames) {
+    QStringList frames;
+    QStringList problems = checkSheet(assetRoot, QStringLiteral("iconsheet"), std::nullopt, &frames);
+    if (!problems.isEmpty() && frames.isEmpty())
+        return problems;
+    QStringList missing;
+    for (const QString &name : iconNames)
+        if (!frames.contains(name + QStringLiteral(".png")))
+            missing << name;
+    reportMissing(problems, QStringLiteral("assets/sprites/iconsheet.json"), QStringLiteral("no icon for"), missing);
+    return problems;
+}
+
+QStringList checkCrossings(const QString &assetRoot, const QStringList &knotKeys) {
+    const QString asset = QStringLiteral("assets/sprites/crossings.json");
+    QFile file(assetRoot + u'/' + asset);
+    if (!file.open(QIODevice::ReadOnly))
+        return {asset + QStringLiteral(": missing")};
+    const QJsonObject report = QJsonDocument::fromJson(file.readAll()).object();
+    QStringList problems, unreported;
+    for (const QString &key : knotKeys) {
+        const QJsonValue entry = report.value(key);
+        if (!entry.isObject()) {
+            unreported << key;
+            continue;
+        }
+        const QString expected = entry[QStringLiteral("expected")].toString();
+        const QString computed = entry[QStringLiteral("computed")].toString();
+        if (!entry[QStringLiteral("expected")].isString() || expected != computed)
+            problems << QStringLiteral("%1: %2: the model gives crossings \"%3\", its source says \"%4\"")
+                            .arg(asset, key, computed, expected);
+        if (entry[QStringLiteral("clear")] != QJsonValue(true))
+            problems << QStringLiteral("%1: %2: the rope runs through itself or an object").arg(asset, key);
+    }
+    reportMissing(problems, asset, QStringLiteral("no entry for"), unreported);
+    return problems;
+}
+
+} // namespace corvella::catalogue

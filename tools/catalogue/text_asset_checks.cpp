@@ -1,0 +1,185 @@
+#include "catalogue/text_asset_checks.h"
+
+#include "catalogue/app_facts.h"
+#include "catalogue/check_report.h"
+#include "catalogue/language_rules.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include <algorithm>
+#include <optional>
+
+namespace corvella::catalogue {
+
+namespace {
+
+enum class Kind { Text, Flag, Texts };
+
+bool hasKind(const QJsonObject &object, const QString &key, Kind kind) {
+    const QJsonValue value = object.value(key);
+    if (kind == Kind::Text)
+        return value.isString();
+    if (kind == Kind::Flag)
+        return value.isBool();
+    if (!value.isArray())
+        return false;
+    const QJsonArray items = value.toArray();
+    return std::all_of(items.begin(), items.end(), [](const QJsonValue &v) { return v.isString(); });
+}
+
+Kind descriptionKind(const QString &key) {
+    if (key == QStringLiteral("showWarning"))
+        return Kind::Flag;
+    if (key == QStringLiteral("synonyms") || key == QStringLiteral("related"))
+        return Kind::Texts;
+    return Kind::Text;
+}
+
+/// Keys of `object` that are absent or of the wrong kind, as "key" words for a problem line.
+QStringList badKeys(const QJsonObject &object, const QStringList &keys, Kind (*kindOf)(const QString &)) {
+    QStringList bad;
+    for (const QString &key : keys)
+        if (!hasKind(object, key, kindOf(key)))
+            bad << key;
+    return bad;
+}
+
+Kind translatedKind(const QString &key) {
+    return key == QStringLiteral("synonyms") ? Kind::Texts : Kind::Text;
+}
+Kind textKind(const QString &) {
+    return Kind::Text;
+}
+
+/// The asset's JSON document; nothing when the file is absent (`missing` set) or unreadable
+/// (a problem line added).
+std::optional<QJsonDocument> readJson(const QString &root, const QString &asset, QStringList &problems,
+                                      bool *missing = nullptr) {
+    QFile file(root + u'/' + asset);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (missing)
+            *missing = true;
+        else
+            problems << asset + QStringLiteral(": missing");
+        return std::nullopt;
+    }
+    QJsonParseError error;
+    QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        problems << QStringLiteral("%1: not valid JSON: %2").arg(asset, error.errorString());
+        return std::nullopt;
+    }
+    return document;
+}
+
+struct EnglishFacts {
+    QSet<QString> types;
+};
+
+/// The descriptions of one language; English ones also give the knot types and related keys.
+void checkKnotData(TextAssetReport &report, const QString &root, const DatabaseFacts &facts, const QString &code,
+                   EnglishFacts &english) {
+    const bool isEnglish = code == kEnglish;
+    const QString dir = QStringLiteral("assets/json/knotData/") + code;
+    const QStringList knots = facts.knotKeys();
+    QStringList missing;
+    for (const QString &key : knots) {
+        const QString asset = dir + u'/' + key + QStringLiteral(".json");
+        bool absent = false;
+        const auto document = readJson(root, asset, report.problems, &absent);
+        if (absent)
+            missing << key;
+        if (!document)
+            continue;
+        const QJsonObject object = document->object();
+        const QStringList bad = isEnglish ? badKeys(object, kDescriptionKeys, descriptionKind)
+                                          : badKeys(object, {QStringLiteral("title"), QStringLiteral("usage"),
+                                                             QStringLiteral("synonyms")}, translatedKind);
+        reportMissing(report.problems, asset, QStringLiteral("missing or of the wrong kind:"), bad);
+        if (!isEnglish || !bad.isEmpty())
+            continue;
+        english.types.insert(object.value(QStringLiteral("type")).toString());
+        QStringList unknown;
+        for (const QJsonValue &related : object.value(QStringLiteral("related")).toArray())
+            if (!knots.contains(related.toString()))
+                unknown << related.toString();
+        reportMissing(report.problems, asset, QStringLiteral("related keys that are not knots:"), unknown);
+    }
+    reportMissing(report.problems, dir, QStringLiteral("no description of"), missing);
+}
+
+void checkGlossary(TextAssetReport &report, const QString &root, const QString &code) {
+    const QString asset = QStringLiteral("assets/json/glossary/%1.json").arg(code);
+    const auto document = readJson(root, asset, report.problems);
+    if (!document)
+        return;
+    if (!document->isArray()) {
+        report.problems << asset + QStringLiteral(": the top level must be an array");
+        return;
+    }
+    const QJsonArray items = document->array();
+    QSet<QString> terms;
+    for (const QJsonValue &item : items)
+        terms.insert(item.toObject().value(QStringLiteral("name")).toString());
+    QStringList badItems, badSees;
+    const QStringList keys{QStringLiteral("name"), QStringLiteral("image"), QStringLiteral("definition"),
+                           QStringLiteral("see")};
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QJsonObject item = items.at(i).toObject();
+        if (!items.at(i).isObject() || !badKeys(item, keys, textKind).isEmpty())
+            badItems << QString::number(i);
+        const QString see = item.value(QStringLiteral("see")).toString();
+        if (!see.isEmpty() && !terms.contains(see))
+            badSees << see;
+        if (const QString image = item.value(QStringLiteral("image")).toString(); !image.isEmpty())
+            report.glossaryIcons << image;
+    }
+    reportMissing(report.problems, asset, QStringLiteral("items without four texts name, image, definition, see:"),
+                  badItems);
+    reportMissing(report.problems, asset, QStringLiteral("see names no term of this glossary:"), badSees);
+}
+
+/// warning.json entry, classification labels and about texts of one language.
+void checkLanguageFiles(TextAssetReport &report, const QString &root, const QString &code,
+                        const std::optional<QJsonDocument> &warnings, const EnglishFacts &english) {
+    if (warnings && !warnings->object().value(code).isString())
+        report.problems << QStringLiteral("assets/json/warning.json: no warning for ") + code;
+    const QString typesAsset = QStringLiteral("assets/json/knotTypes/%1.json").arg(code);
+    if (const auto types = readJson(root, typesAsset, report.problems)) {
+        QStringList missing;
+        for (const QString &type : english.types)
+            if (!types->object().value(type).isString())
+                missing << type;
+        missing.sort();
+        reportMissing(report.problems, typesAsset, QStringLiteral("no label for knot types"), missing);
+    }
+    const QString eulaAsset = QStringLiteral("assets/json/eula/%1.json").arg(code);
+    if (const auto eula = readJson(root, eulaAsset, report.problems))
+        reportMissing(report.problems, eulaAsset, QStringLiteral("missing texts"),
+                      badKeys(eula->object(), kEulaKeys, textKind));
+    checkGlossary(report, root, code);
+}
+
+} // namespace
+
+TextAssetReport checkTextAssets(const QString &assetRoot, const DatabaseFacts &facts, const QStringList &appLanguages) {
+    TextAssetReport report;
+    EnglishFacts english;
+    QStringList codes = textAssetCodes(appLanguages);
+    // English first: the other languages are held to the knot types its descriptions use.
+    codes.removeAll(kEnglish);
+    codes.prepend(kEnglish);
+    const auto warnings = readJson(assetRoot, QStringLiteral("assets/json/warning.json"), report.problems);
+    for (const QString &code : codes) {
+        checkKnotData(report, assetRoot, facts, code, english);
+        checkLanguageFiles(report, assetRoot, code, warnings, english);
+    }
+    report.glossaryIcons.removeDuplicates();
+    return report;
+}
+
+} // namespace corvella::catalogue

@@ -1,0 +1,21 @@
+#pragma once
+// Checks of the JSON text assets against what the app reads from them.
+
+#include "catalogue/database_facts.h"
+
+#include <QStringList>
+
+namespace corvella::catalogue {
+
+struct TextAssetReport {
+    QStringList problems;
+    QStringList glossaryIcons; ///< every non-empty glossary `image`, for the icon sheet check
+};
+
+/// For every code of `appLanguages` the app reads text assets under: a description of every
+/// knot of the database (all thirteen keys in English, title, usage and synonyms elsewhere), a
+/// warning, a label for every knot type the descriptions use, all about texts and a glossary
+/// whose cross references name its own terms; and related keys that name knots.
+TextAssetReport checkTextAssets(const QString &assetRoot, const DatabaseFacts &facts, const QStringList &appLanguages);
+
+} // namespace corvella::catalogue

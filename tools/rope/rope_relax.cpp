@@ -1,0 +1,436 @@
+#include "rope/rope_relax.h"
+
+#include "rope/rope_solids.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <cstdio>
+#include <cstdlib>
+
+namespace corvella::rope {
+namespace {
+
+constexpr int kIterations = 8;      // constraint sweeps per substep
+constexpr double kGap = 1.02;       // collisions keep this much more than touching
+constexpr double kBend = 0.04;      // share of a kink eased per sweep
+constexpr double kFlatten = 0.0015; // share of its height a particle loses per substep
+constexpr double kJam = 1.0;       // total stretch, in radii, at which a rope counts as jammed
+constexpr double kSettled = 1e-4;   // largest move per substep, in radii, of a settled knot
+constexpr int kSettleSubsteps = 1500;
+
+// Particles of all ropes in one array; rope k holds [first[k], first[k + 1]).
+struct Particles {
+    std::vector<Vec3> x;
+    std::vector<double> w; // inverse mass: 0 does not move
+    std::vector<int> rope;
+    std::vector<int> first;
+    std::vector<double> rest; // segment length of each rope
+    std::vector<bool> held;
+};
+
+// Hashes particles into cells of one collision diameter, rebuilt for every sweep.
+class Grid {
+public:
+    Grid(const std::vector<Vec3> &x, double cell) : m_cell(cell), m_next(x.size(), -1) {
+        m_lo = x.empty() ? Vec3{} : x[0];
+        Vec3 hi = m_lo;
+        for (const Vec3 &p : x) {
+            m_lo = {std::min(m_lo.x, p.x), std::min(m_lo.y, p.y), std::min(m_lo.z, p.z)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+        }
+        m_n[0] = int((hi.x - m_lo.x) / cell) + 1;
+        m_n[1] = int((hi.y - m_lo.y) / cell) + 1;
+        m_n[2] = int((hi.z - m_lo.z) / cell) + 1;
+        m_head.assign(size_t(m_n[0]) * m_n[1] * m_n[2], -1);
+        for (int i = int(x.size()) - 1; i >= 0; --i) {
+            const int c = index(cellOf(x[i]));
+            m_next[i] = m_head[c];
+            m_head[c] = i;
+        }
+    }
+
+    template <typename F> void forNeighbours(Vec3 p, F &&f) const {
+        const auto c = cellOf(p);
+        for (int dz = -1; dz <= 1; ++dz)
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const std::array<int, 3> n{c[0] + dx, c[1] + dy, c[2] + dz};
+                    if (n[0] < 0 || n[1] < 0 || n[2] < 0 || n[0] >= m_n[0] || n[1] >= m_n[1] || n[2] >= m_n[2])
+                        continue;
+                    for (int j = m_head[index(n)]; j >= 0; j = m_next[j])
+                        f(j);
+                }
+    }
+
+private:
+    std::array<int, 3> cellOf(Vec3 p) const {
+        return {std::clamp(int((p.x - m_lo.x) / m_cell), 0, m_n[0] - 1),
+                std::clamp(int((p.y - m_lo.y) / m_cell), 0, m_n[1] - 1),
+                std::clamp(int((p.z - m_lo.z) / m_cell), 0, m_n[2] - 1)};
+    }
+    int index(std::array<int, 3> c) const { return (c[2] * m_n[1] + c[1]) * m_n[0] + c[0]; }
+
+    double m_cell;
+    Vec3 m_lo;
+    int m_n[3] = {1, 1, 1};
+    std::vector<int> m_head, m_next;
+};
+
+class Relaxation {
+public:
+    Relaxation(const RopeModel &model, const Pose &pose, const RelaxOptions &options);
+
+    /// One substep; `pulled[2k]` and `pulled[2k + 1]` say whether rope k's standing and working
+    /// ends are drawn out in it.
+    void substep(const std::vector<bool> &pulled);
+    /// How much longer than at rest rope k is, summed over its segments.
+    double stretch(int k) const;
+    /// Whether end e (2k standing, 2k + 1 working) may be pulled at all.
+    bool pullable(int e) const { return m_pullable[e]; }
+    Pose pose() const;
+
+private:
+    int endParticle(int e) const { return e % 2 == 0 ? m_p.first[e / 2] : m_p.first[e / 2 + 1] - 1; }
+    void keepLengths();
+    void easeBends();
+    void collide();
+    void clearSolids();
+
+    const RopeModel &m_model;
+    Particles m_p;
+    std::vector<Vec3> m_pullDirection;
+    std::vector<bool> m_pullable;
+    double m_step;
+    int m_exclude; // particles of one rope closer than this many steps never collide
+};
+
+int holdParticle(const Rope &rope, double radius, double spacing, int control) {
+    const CentreLine line = sampleRope(rope, radius);
+    const double arc = arcAtControl(line, liftedControlPoints(rope, radius), control);
+    return int(std::lround(arc / spacing));
+}
+
+Relaxation::Relaxation(const RopeModel &model, const Pose &pose, const RelaxOptions &options)
+    : m_model(model), m_step(options.pullStep * model.radius),
+      m_exclude(int(std::ceil(std::numbers::pi / options.spacing))) {
+    for (int k = 0; k < int(pose.size()); ++k) {
+        m_p.first.push_back(int(m_p.x.size()));
+        const auto &pts = pose[k];
+        double total = 0;
+        for (size_t i = 1; i < pts.size(); ++i)
+            total += length(pts[i] - pts[i - 1]);
+        m_p.rest.push_back(total / double(std::max<size_t>(1, pts.size() - 1)));
+        for (const Vec3 &p : pts) {
+            m_p.x.push_back(p);
+            m_p.w.push_back(1);
+            m_p.rope.push_back(k);
+            m_p.held.push_back(false);
+        }
+        for (int control : model.ropes[k].hold) {
+            const int i = std::clamp(holdParticle(model.ropes[k], model.radius, m_p.rest[k], control), 0,
+                                     int(pts.size()) - 1);
+            m_p.held[m_p.first[k] + i] = true;
+            m_p.w[m_p.first[k] + i] = 0;
+        }
+    }
+    m_p.first.push_back(int(m_p.x.size()));
+    for (int e = 0; e < 2 * int(pose.size()); ++e) {
+        const int i = endParticle(e), inner = e % 2 == 0 ? i + 1 : i - 1;
+        m_pullDirection.push_back(normalized(m_p.x[i] - m_p.x[inner]));
+        const Pull pull = model.ropes[e / 2].pull;
+        const bool wanted = pull == Pull::Both || (e % 2 == 0 ? pull == Pull::Standing : pull == Pull::Working);
+        m_pullable.push_back(wanted && !m_p.held[i]);
+    }
+}
+
+void Relaxation::substep(const std::vector<bool> &pulled) {
+    for (int e = 0; e < int(m_pullable.size()); ++e) {
+        const int i = endParticle(e);
+        if (m_p.held[i])
+            continue;
+        m_p.w[i] = pulled[e] ? 0 : 1;
+        if (pulled[e]) {
+            // Along the rope's own end, so the tail lines up with the pull as it would in hand.
+            const int inner = e % 2 == 0 ? i + 1 : i - 1;
+            m_p.x[i] = m_p.x[i] + normalized(m_p.x[i] - m_p.x[inner]) * m_step;
+        }
+    }
+    for (int it = 0; it < kIterations; ++it) {
+        keepLengths();
+        easeBends();
+        collide();
+        clearSolids();
+    }
+    for (size_t i = 0; i < m_p.x.size(); ++i)
+        if (m_p.w[i] > 0)
+            m_p.x[i].z *= 1 - kFlatten;
+}
+
+// Segment lengths, solved for a whole rope at once: the linearised length constraints of a
+// chain form a tridiagonal system, so a pull on one end reaches the other end in one solve
+// (sweeping segment by segment would let it fade out after a few particles).
+void Relaxation::keepLengths() {
+    for (size_t k = 0; k + 1 < m_p.first.size(); ++k) {
+        const int a = m_p.first[k], m = m_p.first[k + 1] - a - 1; // m segments
+        if (m < 1)
+            continue;
+        std::vector<Vec3> n(m);
+        std::vector<double> c(m), diag(m), off(m, 0.0), lambda(m);
+        for (int i = 0; i < m; ++i) {
+            const Vec3 d = m_p.x[a + i + 1] - m_p.x[a + i];
+            const double len = length(d);
+            n[i] = len > 0 ? d * (1 / len) : Vec3{1, 0, 0};
+            c[i] = len - m_p.rest[k];
+            diag[i] = m_p.w[a + i] + m_p.w[a + i + 1];
+        }
+        for (int i = 0; i + 1 < m; ++i)
+            off[i] = -m_p.w[a + i + 1] * dot(n[i], n[i + 1]);
+        // Thomas algorithm on diag * lambda + off neighbours = -c; a segment between two fixed
+        // particles takes no part.
+        std::vector<double> cp(m), dp(m);
+        for (int i = 0; i < m; ++i) {
+            const bool fixed = diag[i] == 0;
+            const double lower = i > 0 && !fixed ? off[i - 1] : 0;
+            const double upper = !fixed ? off[i] : 0;
+            const double den = (fixed ? 1 : diag[i]) - (i > 0 ? lower * cp[i - 1] : 0);
+            cp[i] = i + 1 < m ? upper / den : 0;
+            dp[i] = ((fixed ? 0 : -c[i]) - (i > 0 ? lower * dp[i - 1] : 0)) / den;
+        }
+        for (int i = m - 1; i >= 0; --i)
+            lambda[i] = dp[i] - (i + 1 < m ? cp[i] * lambda[i + 1] : 0);
+        for (int i = 0; i <= m; ++i) {
+            Vec3 dx{};
+            if (i < m)
+                dx = dx - n[i] * lambda[i];
+            if (i > 0)
+                dx = dx + n[i - 1] * lambda[i - 1];
+            m_p.x[a + i] = m_p.x[a + i] + dx * m_p.w[a + i];
+        }
+    }
+}
+
+// Each particle is drawn a little towards the middle of its neighbours and they towards it.
+void Relaxation::easeBends() {
+    for (size_t k = 0; k + 1 < m_p.first.size(); ++k)
+        for (int i = m_p.first[k] + 1; i + 1 < m_p.first[k + 1]; ++i) {
+            const Vec3 kink = (m_p.x[i - 1] + m_p.x[i + 1]) * 0.5 - m_p.x[i];
+            const double wi = m_p.w[i], wn = 0.25 * (m_p.w[i - 1] + m_p.w[i + 1]);
+            if (wi + wn == 0)
+                continue;
+            const Vec3 c = kink * (kBend / (wi + wn));
+            m_p.x[i] = m_p.x[i] + c * wi;
+            m_p.x[i - 1] = m_p.x[i - 1] - c * (0.5 * m_p.w[i - 1]);
+            m_p.x[i + 1] = m_p.x[i + 1] - c * (0.5 * m_p.w[i + 1]);
+        }
+}
+
+void Relaxation::collide() {
+    const double minDistance = 2 * m_model.radius * kGap;
+    const Grid grid(m_p.x, minDistance);
+    for (int i = 0; i < int(m_p.x.size()); ++i)
+        grid.forNeighbours(m_p.x[i], [&](int j) {
+            if (j <= i || (m_p.rope[j] == m_p.rope[i] && j - i <= m_exclude))
+                return;
+            const double wi = m_p.w[i], wj = m_p.w[j];
+            if (wi + wj == 0)
+                return;
+            const Vec3 d = m_p.x[j] - m_p.x[i];
+            const double len = length(d);
+            if (len >= minDistance || len == 0)
+                return;
+            const Vec3 c = d * ((minDistance - len) / (len * (wi + wj)));
+            m_p.x[i] = m_p.x[i] - c * wi;
+            m_p.x[j] = m_p.x[j] + c * wj;
+        });
+}
+
+void Relaxation::clearSolids() {
+    const double clear = m_model.radius * kGap;
+    for (const Solid &s : m_model.objects)
+        for (size_t i = 0; i < m_p.x.size(); ++i) {
+            if (m_p.w[i] == 0)
+                continue;
+            const double d = solidDistance(s, m_p.x[i]);
+            if (d < clear)
+                m_p.x[i] = m_p.x[i] + solidGradient(s, m_p.x[i]) * (clear - d);
+        }
+}
+
+double Relaxation::stretch(int k) const {
+    double s = 0;
+    for (int i = m_p.first[k]; i + 1 < m_p.first[k + 1]; ++i)
+        s += std::max(0.0, length(m_p.x[i + 1] - m_p.x[i]) - m_p.rest[k]);
+    return s;
+}
+
+Pose Relaxation::pose() const {
+    Pose pose;
+    for (size_t k = 0; k + 1 < m_p.first.size(); ++k)
+        pose.emplace_back(m_p.x.begin() + m_p.first[k], m_p.x.begin() + m_p.first[k + 1]);
+    return pose;
+}
+
+// Pulls every pullable end until its rope jams, or, when `budget` is given, until the rope's
+// ends have been drawn that far; returns how far each rope was drawn. Poses at least `record`
+// apart land in `history`.
+std::vector<double> pull(Relaxation &relax, const RopeModel &model, const RelaxOptions &options,
+                         const std::vector<double> *budget, double record, std::vector<Pose> *history) {
+    const int ropes = int(model.ropes.size());
+    std::vector<double> drawn(ropes, 0.0);
+    std::vector<bool> active(ropes);
+    for (int k = 0; k < ropes; ++k)
+        active[k] = (relax.pullable(2 * k) || relax.pullable(2 * k + 1)) && (!budget || (*budget)[k] > 0);
+    const double step = options.pullStep * model.radius;
+    for (int n = 0; n < options.maxSubsteps && std::count(active.begin(), active.end(), true) > 0; ++n) {
+        std::vector<bool> pulled(2 * ropes);
+        for (int e = 0; e < 2 * ropes; ++e)
+            pulled[e] = active[e / 2] && relax.pullable(e);
+        relax.substep(pulled);
+        for (int k = 0; k < ropes; ++k) {
+            if (!active[k])
+                continue;
+            drawn[k] += step;
+            if (getenv("RELAX_DEBUG") && n % 200 == 0) fprintf(stderr, "n %d rope %d stretch %.4f\n", n, k, relax.stretch(k));
+            if (relax.stretch(k) > kJam * model.radius || (budget && drawn[k] >= (*budget)[k]))
+                active[k] = false;
+        }
+        if (history && largestMove(history->back(), relax.pose()) >= record)
+            history->push_back(relax.pose());
+    }
+    return drawn;
+}
+
+void settle(Relaxation &relax, const RopeModel &model, double record, std::vector<Pose> &history) {
+    const std::vector<bool> none(2 * model.ropes.size(), false);
+    Pose before = relax.pose();
+    for (int n = 0; n < kSettleSubsteps; ++n) {
+        relax.substep(none);
+        const Pose now = relax.pose();
+        const double moved = largestMove(before, now);
+        if (largestMove(history.back(), now) >= record)
+            history.push_back(now);
+        if (moved < kSettled * model.radius)
+            break;
+        before = now;
+    }
+    if (largestMove(history.back(), relax.pose()) > 0)
+        history.push_back(relax.pose());
+}
+
+// Picks poses from the fine history so that consecutive frames differ by at most `limit`.
+std::vector<Pose> pickFrames(const std::vector<Pose> &history, double limit) {
+    std::vector<Pose> frames;
+    const Pose *last = &history.front();
+    for (size_t i = 1; i < history.size(); ++i) {
+        if (largestMove(*last, history[i]) <= limit)
+            continue;
+        const size_t pick = &history[i - 1] == last ? i : i - 1;
+        frames.push_back(history[pick]);
+        last = &history[pick];
+    }
+    if (last != &history.back())
+        frames.push_back(history.back());
+    return frames;
+}
+
+} // namespace
+
+Pose loosePose(const RopeModel &model, const RelaxOptions &options) {
+    Pose pose;
+    for (const CentreLine &line : sampleModel(model)) {
+        const int segments = std::max(1, int(std::lround(line.length() / (options.spacing * model.radius))));
+        std::vector<Vec3> pts;
+        size_t at = 0;
+        for (int s = 0; s <= segments; ++s) {
+            const double arc = line.length() * s / segments;
+            while (at + 1 < line.size() && line.arc[at + 1] < arc)
+                ++at;
+            const size_t next = std::min(at + 1, line.size() - 1);
+            const double span = line.arc[next] - line.arc[at];
+            pts.push_back(lerp(line.point[at], line.point[next], span > 0 ? (arc - line.arc[at]) / span : 0));
+        }
+        pose.push_back(std::move(pts));
+    }
+    return pose;
+}
+
+std::vector<Pose> tightenKnot(const RopeModel &model, const RelaxOptions &options) {
+    const Pose loose = loosePose(model, options);
+    const double limit = options.frameMove * 2 * model.radius;
+    std::vector<double> budget;
+    if (model.tighten < 1) {
+        Relaxation probe(model, loose, options);
+        for (double d : pull(probe, model, options, nullptr, 0, nullptr))
+            budget.push_back(d * model.tighten);
+    }
+    std::vector<Pose> history{loose};
+    Relaxation relax(model, loose, options);
+    pull(relax, model, options, budget.empty() ? nullptr : &budget, limit / 4, &history);
+    settle(relax, model, limit / 4, history);
+
+    std::vector<Pose> frames = pickFrames(history, limit);
+    for (double l = limit; int(frames.size()) > options.maxFrames;) {
+        l *= 1.15;
+        frames = pickFrames(history, l);
+    }
+    return frames;
+}
+
+namespace {
+
+bool touches(const Pose &pose, const RopeModel &model, int k, int i, int exclude) {
+    const Vec3 p = pose[k][i];
+    const double reach = 2.6 * model.radius;
+    for (int l = 0; l < int(pose.size()); ++l)
+        for (int j = 0; j < int(pose[l].size()); ++j)
+            if ((l != k || std::abs(i - j) > exclude) && length(pose[l][j] - p) < reach)
+                return true;
+    for (const Solid &s : model.objects)
+        if (solidDistance(s, p) < 1.6 * model.radius)
+            return true;
+    return false;
+}
+
+} // namespace
+
+Pose trimTails(const Pose &pose, const RopeModel &model, double keep) {
+    const RelaxOptions defaults;
+    const int exclude = int(std::ceil(std::numbers::pi / defaults.spacing));
+    Pose out;
+    for (int k = 0; k < int(pose.size()); ++k) {
+        const int n = int(pose[k].size());
+        int first = n, last = -1;
+        for (int i = 0; i < n; ++i)
+            if (touches(pose, model, k, i, exclude)) {
+                first = std::min(first, i);
+                last = std::max(last, i);
+            }
+        if (last < 0) {
+            out.push_back(pose[k]);
+            continue;
+        }
+        const int keepParticles = int(std::lround(keep / (defaults.spacing * model.radius)));
+        const int from = std::max(0, first - keepParticles), to = std::min(n - 1, last + keepParticles);
+        out.emplace_back(pose[k].begin() + from, pose[k].begin() + to + 1);
+    }
+    return out;
+}
+
+std::vector<CentreLine> poseLines(const Pose &pose, double radius) {
+    std::vector<CentreLine> lines;
+    for (const auto &pts : pose)
+        lines.push_back(sampleSpline(pts, radius * 0.25));
+    return lines;
+}
+
+double largestMove(const Pose &a, const Pose &b) {
+    double m = 0;
+    for (size_t k = 0; k < a.size() && k < b.size(); ++k)
+        for (size_t i = 0; i < a[k].size() && i < b[k].size(); ++i)
+            m = std::max(m, length(a[k][i] - b[k][i]));
+    return m;
+}
+
+} // namespace corvella::rope
