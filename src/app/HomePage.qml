@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
@@ -74,19 +73,20 @@ Page {
                 color: CurrentTheme.theme.titleBarBackground
             }
 
+            // Counted, not listed: a rebuild with new captions keeps the buttons, and with
+            // them the selected tab.
             Repeater {
-                model: home.tabs
+                model: home.tabs.length
 
                 delegate: TabButton {
                     id: tab
 
-                    required property var modelData
                     required property int index
 
                     // Sized to their captions and packed against the start edge.
                     width: implicitWidth
                     height: 42
-                    text: modelData.caption
+                    text: home.tabs[index]?.caption ?? ""
                     focusPolicy: Qt.StrongFocus
                     Accessible.name: text
                     Keys.onReturnPressed: tabBar.setCurrentIndex(index)
@@ -113,23 +113,23 @@ Page {
         currentIndex: tabBar.currentIndex
 
         Repeater {
-            model: home.tabs
+            model: home.tabs.length
 
             delegate: Loader {
                 id: tabPage
 
-                required property var modelData
                 required property int index
+                readonly property var tab: home.tabs[index]
 
                 // Only the tab on screen and its neighbours (for the swipe) are built.
                 active: SwipeView.isCurrentItem || SwipeView.isNextItem || SwipeView.isPreviousItem
-                sourceComponent: modelData.kind === "categories" ? categoryPage : knotList
+                sourceComponent: tab?.kind === "categories" ? categoryPage : knotList
 
                 Component {
                     id: categoryPage
 
                     CategoryPage {
-                        type: tabPage.modelData.key
+                        type: tabPage.tab.key
                         langCode: home.langCode
                         build: home.build
                     }
@@ -138,7 +138,7 @@ Page {
                     id: knotList
 
                     KnotList {
-                        code: tabPage.modelData.key
+                        code: tabPage.tab.key
                         langCode: home.langCode
                         build: home.build
                     }

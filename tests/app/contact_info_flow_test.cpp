@@ -4,7 +4,7 @@
 
 #include "app_config.h"
 #include "page/copyright_notice.h"
-#include "support/running_app.h"
+#include "support/route_helpers.h"
 
 #include <QQuickItem>
 
@@ -20,14 +20,6 @@ const bool englishDevice = [] {
     return true;
 }();
 
-QQuickItem *open(test::RunningApp &app, const QString &route, const QString &pageName) {
-    QVariant page;
-    QMetaObject::invokeMethod(app.window, "openRoute", Q_RETURN_ARG(QVariant, page), Q_ARG(QVariant, route),
-                              Q_ARG(QVariant, QVariantMap()), Q_ARG(QVariant, QVariant()));
-    test::waitUntil([&] { return app.currentPage()->objectName() == pageName; });
-    return app.currentPage();
-}
-
 QStringList texts(const QList<QQuickItem *> &items) {
     QStringList found;
     for (QQuickItem *item : items)
@@ -42,7 +34,8 @@ TEST(ContactScreen, EntriesOpenTheComposerOrTheNoMailDialog) {
     ASSERT_TRUE(englishDevice);
     test::RunningApp app;
     ASSERT_TRUE(app.waitForHome());
-    QQuickItem *page = open(app, u"/ContactPage"_s, u"contactPage"_s);
+    QQuickItem *page = test::openRoute(app, u"/ContactPage"_s, u"contactPage"_s);
+    ASSERT_NE(page, nullptr);
     ASSERT_TRUE(test::waitUntil([&] {
         QQuickItem *problem = app.item(u"mailEntry_PROBLEM"_s);
         QQuickItem *suggest = app.item(u"mailEntry_SUGGEST"_s);
@@ -77,7 +70,7 @@ TEST(InformationScreens, GlossaryAboutAndDiagnostics) {
     ASSERT_TRUE(app.waitForHome());
 
     // The glossary: the terms in file order, an empty cross-reference leaves no line.
-    open(app, u"/GlossaryPage"_s, u"glossaryPage"_s);
+    ASSERT_NE(test::openRoute(app, u"/GlossaryPage"_s, u"glossaryPage"_s), nullptr);
     ASSERT_TRUE(test::waitUntil([&] { return app.items(u"glossaryTerm"_s).size() == 4; }));
     EXPECT_EQ(texts(app.items(u"glossaryTerm"_s)),
               (QStringList{u"Bight"_s, u"Loop"_s, u"Standing part"_s, u"Working end"_s}));
@@ -88,7 +81,7 @@ TEST(InformationScreens, GlossaryAboutAndDiagnostics) {
     ASSERT_TRUE(app.back());
 
     // About in English: every paragraph and the attribution.
-    open(app, u"/AboutPage"_s, u"aboutPage"_s);
+    ASSERT_NE(test::openRoute(app, u"/AboutPage"_s, u"aboutPage"_s), nullptr);
     ASSERT_TRUE(test::waitUntil([&] { return app.items(u"aboutParagraph"_s).size() == 7; }));
     EXPECT_TRUE(app.item(u"aboutAttribution"_s)->isVisible());
     EXPECT_EQ(app.item(u"aboutVersion"_s)->property("text").toString(), u"v9.6.5"_s);
@@ -96,7 +89,7 @@ TEST(InformationScreens, GlossaryAboutAndDiagnostics) {
     ASSERT_TRUE(app.back());
 
     // Diagnostics: the counters of this first run.
-    open(app, u"/DiagnosticsPage"_s, u"diagnosticsPage"_s);
+    ASSERT_NE(test::openRoute(app, u"/DiagnosticsPage"_s, u"diagnosticsPage"_s), nullptr);
     ASSERT_TRUE(test::waitUntil([&] { return app.items(u"diagnosticsLine"_s).size() == 6; }));
     const QStringList lines = texts(app.items(u"diagnosticsLine"_s));
     EXPECT_EQ(lines[0], u"Corvella v9.6.5"_s);
@@ -109,7 +102,7 @@ TEST(InformationScreens, AboutOutsideEnglishShowsTwoParagraphs) {
     ASSERT_TRUE(app.waitForHome());
     locator().lookup<SettingsService>().saveLanguage(u"pt_br"_s);
     ASSERT_TRUE(app.waitForSetting(u"language"_s, u"pt_br"_s));
-    open(app, u"/AboutPage"_s, u"aboutPage"_s);
+    ASSERT_NE(test::openRoute(app, u"/AboutPage"_s, u"aboutPage"_s), nullptr);
     ASSERT_TRUE(test::waitUntil([&] { return app.items(u"aboutParagraph"_s).size() == 2; }));
     EXPECT_FALSE(app.item(u"aboutAttribution"_s)->isVisible());
 }

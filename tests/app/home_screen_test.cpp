@@ -80,7 +80,7 @@ TEST(HomeScreen, FollowsTheDeviceLanguageAndEveryRebuildOfTheRoot) {
     tabs->setProperty("currentIndex", 3);
     ASSERT_TRUE(app.saveSetting(u"tabbar_count"_s, u"true"_s));
     captionsBecome(app, {u"Kategorien (3)"_s, u"Typen (4)"_s, u"Favoriten (0)"_s, u"Alle Knoten (9)"_s,
-                         u"Neue Knoten (1)"_s});
+                         u"Neue Knoten (0)"_s});
     EXPECT_EQ(tabs->property("currentIndex").toInt(), 3);
 
     // Hebrew: new captions, and the whole screen mirrored.

@@ -3,7 +3,7 @@
 // their screens open, and a language picked on the language screen reaching the home screen
 // and the menu.
 
-#include "support/running_app.h"
+#include "support/route_helpers.h"
 
 #include <QQuickItem>
 
@@ -78,7 +78,8 @@ TEST(NavigationMenu, EntriesFollowTheLanguage) {
     const Case cases[] = {
         // The fixture has no German share subject, so the share entry stays away too.
         {"de_de", {u"menuEntry_RATE_APP"_s, u"otherAppsHeading"_s, u"otherAppEntry"_s}, "Einstellungen"},
-        {"ru_ru", {u"menuEntry_SHARE"_s}, "Настройки"},
+        // Nor is there a Russian one: the menu keeps only its fixed entries.
+        {"ru_ru", {}, "Настройки"},
         {"en_us", everything, "Settings"},
     };
     for (const Case &c : cases) {
@@ -102,7 +103,7 @@ TEST(NavigationMenu, PickingHebrewOnTheLanguageScreenMirrorsTheHomeScreen) {
 
     // The language entry closes the drawer before its screen opens.
     app.click(app.item(u"menuEntry_SET_LANGUAGE"_s));
-    ASSERT_TRUE(test::waitUntil([&] { return app.currentPage()->objectName() == u"languageListPage"_s; }));
+    ASSERT_TRUE(test::waitForPage(app, u"languageListPage"_s));
     EXPECT_TRUE(test::waitUntil([&] { return !drawer(app)->property("visible").toBool(); }));
 
     // Exactly the current language carries the mark; the screen itself is laid out left to right.
@@ -147,12 +148,12 @@ TEST(NavigationMenu, SettingsEntryClosesTheDrawerAndContactOpensOnTop) {
     ASSERT_TRUE(app.waitForHome());
     ASSERT_TRUE(openMenu(app));
     app.click(app.item(u"menuEntry_SETTINGS"_s));
-    ASSERT_TRUE(test::waitUntil([&] { return app.currentPage()->objectName() == u"settingsPage"_s; }));
-    EXPECT_FALSE(drawer(app)->property("visible").toBool());
+    ASSERT_TRUE(test::waitForPage(app, u"settingsPage"_s));
+    EXPECT_TRUE(test::waitUntil([&] { return !drawer(app)->property("visible").toBool(); }));
     ASSERT_TRUE(app.back());
     EXPECT_FALSE(drawer(app)->property("visible").toBool()) << "back on the home screen, the drawer is closed";
 
     ASSERT_TRUE(openMenu(app));
     app.click(app.item(u"menuEntry_CONTACT_US"_s));
-    ASSERT_TRUE(test::waitUntil([&] { return app.currentPage()->objectName() == u"contactPage"_s; }));
+    ASSERT_TRUE(test::waitForPage(app, u"contactPage"_s));
 }

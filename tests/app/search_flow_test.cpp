@@ -47,7 +47,8 @@ TEST(Search, ListsMatchesInRankOrderInGerman) {
         return same;
     };
     listed(everyKnot);
-    EXPECT_EQ(subtitles(page).value(4), u"Bowline (ABOK 2)"_s) << "search rows show the English title";
+    EXPECT_TRUE(test::waitUntil([&] { return subtitles(page).value(4) == u"Bowline (ABOK 2)"_s; }))
+        << "search rows show the English title: " << subtitles(page).join(u" | "_s).toStdString();
 
     struct Case {
         QString typed;
@@ -70,7 +71,8 @@ TEST(Search, ListsMatchesInRankOrderInGerman) {
         SCOPED_TRACE(c.typed.toStdString());
         field->setProperty("text", QString());
         field->forceActiveFocus();
-        QTest::keyClicks(app.window, c.typed);
+        for (const QChar ch : c.typed)
+            QTest::keyClick(app.window, ch.toLatin1());
         EXPECT_EQ(field->property("text").toString(), c.typed);
         listed(c.rows);
     }

@@ -3,7 +3,7 @@
 // with; right-to-left languages mirror it.
 
 #include "page/settings_page.h"
-#include "support/running_app.h"
+#include "support/route_helpers.h"
 
 #include <QQuickItem>
 
@@ -20,12 +20,7 @@ const bool englishDevice = [] {
 }();
 
 QQuickItem *openSettings(test::RunningApp &app) {
-    QVariant page;
-    QMetaObject::invokeMethod(app.window, "openRoute", Q_RETURN_ARG(QVariant, page),
-                              Q_ARG(QVariant, u"/SettingsPage"_s), Q_ARG(QVariant, QVariantMap()),
-                              Q_ARG(QVariant, QVariant()));
-    test::waitUntil([&] { return app.currentPage()->objectName() == u"settingsPage"_s; });
-    return app.currentPage();
+    return test::openRoute(app, u"/SettingsPage"_s, u"settingsPage"_s);
 }
 
 QColor colourAt(test::RunningApp &app, QPoint at) { return app.window->grabWindow().pixelColor(at); }
@@ -38,7 +33,7 @@ TEST(SettingsScreen, TheDarkTileTurnsEveryOpenScreenDarkAtOnce) {
     ASSERT_TRUE(app.waitForHome());
     app.window->resize(412, 915);
     QQuickItem *page = openSettings(app);
-    ASSERT_EQ(page->objectName(), u"settingsPage"_s);
+    ASSERT_NE(page, nullptr);
     QList<QQuickItem *> tiles = test::RunningApp::itemsBelow(page, u"appearanceTile"_s);
     QList<QQuickItem *> radios = test::RunningApp::itemsBelow(page, u"appearanceRadio"_s);
     ASSERT_EQ(tiles.size(), 3);
@@ -65,6 +60,7 @@ TEST(SettingsScreen, LoopSwitchShowsTheDelayRowAndTheDelayIsSavedAsWholeSeconds)
     test::RunningApp app;
     ASSERT_TRUE(app.waitForHome());
     QQuickItem *page = openSettings(app);
+    ASSERT_NE(page, nullptr);
     auto *state = page->findChild<SettingsPageState *>();
     ASSERT_NE(state, nullptr);
     QQuickItem *loop = test::RunningApp::itemsBelow(page, u"loopSwitch"_s).value(0);
@@ -103,7 +99,7 @@ TEST(SettingsScreen, ArabicMirrorsTheScreen) {
     locator().lookup<SettingsService>().saveLanguage(u"ar_ar"_s);
     ASSERT_TRUE(app.waitForSetting(u"language"_s, u"ar_ar"_s));
     QQuickItem *page = openSettings(app);
-    ASSERT_EQ(page->objectName(), u"settingsPage"_s);
+    ASSERT_NE(page, nullptr);
     const qreal middle = app.window->width() / 2;
     QQuickItem *loop = test::RunningApp::itemsBelow(page, u"loopSwitch"_s).value(0);
     ASSERT_TRUE(test::waitUntil([&] { return loop->mapToScene({}).x() < middle; })) << "controls at the left";

@@ -23,7 +23,9 @@ public:
     ~ManualClock() override { uninstall(); }
     qint64 elapsed() const override { return m_now; }
     void advanceBy(qint64 ms) {
-        QCoreApplication::processEvents(); // animations register with the timer on the next turn
+        // Animations join the timer on a later turn of the event loop.
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
         m_now += ms;
         advance();
     }

@@ -69,12 +69,14 @@ protected:
     /// Waits until every label lookup below the window has had its answer.
     void settle() {
         test::waitUntil([&] {
-            for (auto *state : window.contentItem()->findChildren<TranslatedTextState *>())
-                if (state->enabled() && state->label()->status() == AsyncValue::Status::Pending)
-                    return false;
+            for (const auto &root : owned)
+                for (auto *state : root->findChildren<TranslatedTextState *>())
+                    if (state->enabled() && state->label()->status() == AsyncValue::Status::Pending)
+                        return false;
             return true;
         });
         test::waitUntil([] { return false; }, 50);
+        window.grabWindow(); // a frame, so that columns have laid out their rows
     }
 
     QQmlEngine engine;

@@ -53,7 +53,7 @@ public:
     /// The items with that object name in the window's visual tree (popups included), in
     /// tree order.
     QList<QQuickItem *> items(const QString &name) const {
-        return itemsBelow(window->contentItem()->parentItem(), name);
+        return itemsBelow(window->contentItem(), name);
     }
     /// The first of them, or null.
     QQuickItem *item(const QString &name) const { return items(name).value(0); }

@@ -183,21 +183,24 @@ TEST(SheetChecks, FrameTablesHoldExactlyTheNumberedFramesInsideTheSheet) {
         {"72 turn frames", table(72), turn, ""},
         {"59 tying frames", table(59), sequence, "t.json: 59 frames, at least 60 wanted"},
         {"73 turn frames", table(73), turn, "t.json: 73 frames, 72 wanted"},
-        {"a gap in the numbers", table(60, replace(59, frameItem(u"k_0061.png"_s, rect(0, 90, 10, 10)))), sequence,
-         "t.json: frames missing from the numbered sequence: k_0060.png"},
-        {"a name listed twice", table(61, replace(60, frameItem(u"k_0001.png"_s, rect(0, 90, 10, 10)))), sequence,
-         "t.json: frames listed twice: k_0001.png"},
-        {"a frame past the right edge", table(60, replace(0, frameItem(u"k_0001.png"_s, rect(995, 0, 10, 10)))),
-         sequence, "t.json: frames outside the sheet image: k_0001.png"},
+        {"a gap in the numbers", table(60, replace(59, frameItem(u"k_0061.png"_s, rect(0, 90, 10, 10)))),
+         sequence, "t.json: frames missing from the numbered sequence: k_0060.png"},
+        {"a name listed twice", table(61, replace(60, frameItem(u"k_0001.png"_s, rect(0, 90, 10, 10)))),
+         sequence, "t.json: frames listed twice: k_0001.png"},
+        {"a frame past the right edge",
+         table(60, replace(0, frameItem(u"k_0001.png"_s, rect(995, 0, 10, 10)))), sequence,
+         "t.json: frames outside the sheet image: k_0001.png"},
         // Stored a quarter turn round, a 10 x 30 picture takes 30 pixels across from x = 980.
         {"a rotated frame past the edge",
          table(60, replace(0, frameItem(u"k_0001.png"_s, rect(980, 0, 10, 30), true))), sequence,
          "t.json: frames outside the sheet image: k_0001.png"},
-        {"an item without pivot", table(60, [](QJsonArray &a) {
-             QJsonObject item = a[0].toObject();
-             item.remove(u"pivot"_s);
-             a.replace(0, item);
-         }),
+        {"an item without pivot",
+         table(60,
+               [](QJsonArray &a) {
+                   QJsonObject item = a[0].toObject();
+                   item.remove(u"pivot"_s);
+                   a.replace(0, item);
+               }),
          sequence, "t.json: items with keys missing or of the wrong kind: item 0 (pivot)"},
     };
     for (const Case &c : cases) {
@@ -238,7 +241,8 @@ TEST(SheetChecks, KnotSheetsIconsAndCrossings) {
 
     writeFile(sprites + u"iconsheet.png"_s, pngHeader(1000, 100));
     writeFile(sprites + u"iconsheet.json"_s,
-              QJsonDocument(QJsonObject{{u"frames"_s, QJsonArray{frameItem(u"k.png"_s, rect(0, 0, 10, 10))}}}).toJson());
+              QJsonDocument(QJsonObject{{u"frames"_s, QJsonArray{frameItem(u"k.png"_s, rect(0, 0, 10, 10))}}})
+                  .toJson());
     EXPECT_EQ(lines(checkIcons(root.path(), {u"k"_s, u"loops"_s})),
               "assets/sprites/iconsheet.json: no icon for loops");
 
@@ -260,11 +264,13 @@ TEST(AssetCheck, IconNamesComeFromKnotsCategoriesAndGlossaries) {
     assets.options.pictures = true;
     writeFile(assets.asset("assets/sprites/iconsheet.png"), pngHeader(100, 100));
     writeFile(assets.asset("assets/sprites/iconsheet.json"),
-              QJsonDocument(QJsonObject{{u"frames"_s, QJsonArray{frameItem(u"overhand_knot.png"_s, rect(0, 0, 10, 10))}}})
+              QJsonDocument(QJsonObject{{u"frames"_s,
+                                         QJsonArray{frameItem(u"overhand_knot.png"_s, rect(0, 0, 10, 10))}}})
                   .toJson());
     const QStringList problems = assets.check();
     EXPECT_TRUE(problems.contains(
-        u"assets/sprites/iconsheet.json: no icon for bowline, all, basic, favorites, loops"_s)) << lines(problems);
+        u"assets/sprites/iconsheet.json: no icon for bowline, all, basic, favorites, loops"_s))
+        << lines(problems);
     EXPECT_TRUE(problems.contains(u"assets/images/dark.png: missing or not a PNG"_s)) << lines(problems);
 }
 

@@ -120,9 +120,11 @@ TEST_F(GeneratedCatalogue, TheAppsQueriesFindTheRowsTheyNeed) {
     EXPECT_EQ(await(db.countCategoryByType(u"TYPE"_s, u"de_de"_s)), 1);
 
     // Knots: main names in lists, alternative names found by the search, category membership.
-    EXPECT_EQ(names(await(db.getItemsInCategory(u"ALL"_s, u"de_de"_s))), (Texts{"Palstek", "Überhandknoten"}));
+    EXPECT_EQ(names(await(db.getItemsInCategory(u"ALL"_s, u"de_de"_s))),
+              (Texts{"Palstek", "Überhandknoten"}));
     EXPECT_EQ(names(await(db.getItemsInCategory(u"LOOPS"_s, u"en_us"_s))), (Texts{"Bowline"}));
-    EXPECT_EQ(names(await(db.getItemsInCategory(u"SEARCH"_s, u"en_us"_s, u"thumb"_s))), (Texts{"Thumb Knot"}));
+    EXPECT_EQ(names(await(db.getItemsInCategory(u"SEARCH"_s, u"en_us"_s, u"thumb"_s))),
+              (Texts{"Thumb Knot"}));
     const Knot bowline = await(db.getKnotByNameKey(u"bowline"_s, u"de_de"_s));
     EXPECT_EQ(bowline.knotId, 2);
     EXPECT_EQ(bowline.abok, 0);
@@ -152,8 +154,9 @@ TEST_F(GeneratedCatalogue, PristineFileHasOneVersionAndOneReviewRowWithoutDates)
     ASSERT_EQ(review.size(), 1);
     EXPECT_EQ(review[0].value(u"appOpenedCount"_s), QVariant(qint64(0)));
     // The collections the app selects by their own queries have no member rows.
-    EXPECT_TRUE(pristine.query(u"select * from knot_category_rel where categoryCode in ('ALL', 'FAVORITES')"_s)
-                    .isEmpty());
+    EXPECT_TRUE(
+        pristine.query(u"select * from knot_category_rel where categoryCode in ('ALL', 'FAVORITES')"_s)
+            .isEmpty());
     // A first start of the app accepts the file as current.
     EXPECT_EQ(await(db.getDatabaseVersion()), u"9.6.5"_s);
 }
@@ -220,27 +223,29 @@ TEST(CatalogueBuild, SourceErrorsNameFileAndKey) {
          "knots/overhand_knot.json: description.abok: must be \"514\""},
         {"knots/bowline.json", "\"de_de\": {", "\"de_DE\": {",
          "knots/bowline.json: texts.de_DE: not a language of catalogue.json"},
-        {"knots/bowline.json", "\"en_gb\": { \"names\": [\"Bowline\"] }", "\"pt_br\": { \"names\": [\"Lais de guia\"] }",
-         "knots/bowline.json: texts.pt_br: never read"},
+        {"knots/bowline.json", "\"en_gb\": { \"names\": [\"Bowline\"] }",
+         "\"pt_br\": { \"names\": [\"Lais de guia\"] }", "knots/bowline.json: texts.pt_br: never read"},
         {"knots/bowline.json", "\"en_us\": { \"names\": [\"Bowline\"] }",
          "\"en_us\": { \"names\": [\"Bowline\"], \"title\": \"Bowline\", \"usage\": \"\", \"synonyms\": [] }",
          "knots/bowline.json: texts.en_us.title: never read"},
         {"knots/bowline.json", "\"knotId\": 2,", "\"knotId\": 2, \"colour\": \"red\",",
          "knots/bowline.json: colour: unknown key"},
-        {"languages/en_gb.json", "\"name\": \"English (UK)\",", "\"name\": \"English (UK)\", \"warning\": \"Mind!\",",
-         "languages/en_gb.json: warning: never read"},
+        {"languages/en_gb.json", "\"name\": \"English (UK)\",",
+         "\"name\": \"English (UK)\", \"warning\": \"Mind!\",", "languages/en_gb.json: warning: never read"},
         {"languages/de_de.json", "\"SEARCH\": \"Suchen\"", "\"SEARCH\": []",
          "languages/de_de.json: labels.SEARCH: expected text or a non-empty array of texts"},
         {"languages/de_de.json", "\"BASIC\": \"Grundknoten\"", "\"BASICS\": \"Grundknoten\"",
          "languages/de_de.json: categories.BASICS: not a category of catalogue.json"},
-        {"languages/de_de.json", "\"p7\": \"Sieben\"", "\"p8\": \"Acht\"", "languages/de_de.json: eula.p8: not one of"},
+        {"languages/de_de.json", "\"p7\": \"Sieben\"", "\"p8\": \"Acht\"",
+         "languages/de_de.json: eula.p8: not one of"},
         {"languages/de_de.json", "\"see\": \"\"", "\"see\": null",
          "languages/de_de.json: glossary[0].see: expected text, found null"},
         {"catalogue.json", "\"type\": \"TYPE\"", "\"type\": \"KIND\"",
          "catalogue.json: categories[1].type: KIND is not one of categoryTypes"},
         {"catalogue.json", "\"pt_br\"]", "\"pt_br\", \"fr_fr\"]", "languages/fr_fr.json: cannot read"},
         {"catalogue.json", ", \"pt_br\"]", "]", "languages/pt_br.json: its code is not listed"},
-        {"knots/bowline.json", "\"knotId\": 2,", "\"knotId\": 2,,", "knots/bowline.json: not valid JSON at byte"},
+        {"knots/bowline.json", "\"knotId\": 2,", "\"knotId\": 2,,",
+         "knots/bowline.json: not valid JSON at byte"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message);

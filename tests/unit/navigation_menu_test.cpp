@@ -3,9 +3,14 @@
 // rebuild in a new language after a notification, and the two ways of opening the other app.
 
 #include "app_config.h"
+#include "page/contact_page.h"
 #include "page/navigation_page.h"
+#include "page/share_page.h"
 #include "support/service_harness.h"
+#include "widget/menu_icon.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPromise>
 #include <QQuickItem>
 
@@ -172,4 +177,33 @@ TEST(NavigationMenuState, OtherAppOpensAsUniversalLinkElseInTheAppView) {
         EXPECT_EQ(m.universal.asked, QList<QUrl>{store});
         EXPECT_EQ(m.inApp.asked.size(), c.inAppAsks);
     }
+}
+
+TEST(MenuIcons, EveryIconTheListsNameIsDrawn) {
+    QStringList names{u"check_circle"_s}; // the language list's mark
+    for (const QVariant &row : navigationEntries(u"en_us"_s, true))
+        if (row.toMap().contains(u"icon"_s))
+            names << row.toMap().value(u"icon"_s).toString();
+    for (const auto &entry : ContactPageState::createContactList())
+        names << entry.icon;
+    for (const auto &entry : SharePageState::createShareList())
+        names << entry.icon;
+    ASSERT_EQ(names.size(), 11);
+
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        EXPECT_TRUE(paintMenuIcon(painter, name, Qt::black));
+        painter.end();
+        int inked = 0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x)
+                inked += qAlpha(image.pixel(x, y)) > 128;
+        EXPECT_GT(inked, 20) << "the icon leaves a visible mark";
+    }
+    QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    EXPECT_FALSE(paintMenuIcon(painter, u"no_such_icon"_s, Qt::black));
 }

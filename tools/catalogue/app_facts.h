@@ -19,6 +19,7 @@ inline const QStringList kAppLanguages{
 /// Label keys the screens look up; a language without one of them cannot draw that screen.
 inline const QStringList kUsedLabels = [] {
     QStringList keys;
+    // clang-format off
     for (const char *key :
          {"ABOK", "ABOUT", "AKA", "ANIMATION", "APPEARANCE", "AUTOMATIC", "CLASSIFICATION", "CONTACT_US", "DARK",
           "DISABLE_SCREEN_TIMEOUT", "EMAIL_BODY_1", "EMAIL_BODY_2", "EMAIL_FRIEND", "EMAIL_SUBJECT",
@@ -28,14 +29,19 @@ inline const QStringList kUsedLabels = [] {
           "STRUCTURE", "SUGGEST", "SUGGEST_BODY_1", "SUGGEST_BODY_2", "SUGGEST_BODY_3", "SUGGEST_BODY_4",
           "SUGGEST_SUBJECT", "SUPPORT_BODY_1", "SUPPORT_SUBJECT", "SWIPE_SENSITIVITY", "USAGE", "WARNING"})
         keys << QString::fromLatin1(key);
+    // clang-format on
     return keys;
 }();
 
 /// Settings the app saves; saving updates an existing row and never inserts one.
-inline const QStringList kSettingNames{
-    QStringLiteral("language"),    QStringLiteral("displaymode"),           QStringLiteral("tabbar_count"),
-    QStringLiteral("continuous_loop"), QStringLiteral("repeat_delay"),      QStringLiteral("sensitivity"),
-    QStringLiteral("disable_screen_timeout"), QStringLiteral("speedfactor")};
+inline const QStringList kSettingNames{QStringLiteral("language"),
+                                       QStringLiteral("displaymode"),
+                                       QStringLiteral("tabbar_count"),
+                                       QStringLiteral("continuous_loop"),
+                                       QStringLiteral("repeat_delay"),
+                                       QStringLiteral("sensitivity"),
+                                       QStringLiteral("disable_screen_timeout"),
+                                       QStringLiteral("speedfactor")};
 
 /// The home screen's three kinds of category, each with a name in every language.
 inline const QStringList kCategoryTypes{QStringLiteral("CATEGORY"), QStringLiteral("TYPE"),
@@ -43,23 +49,22 @@ inline const QStringList kCategoryTypes{QStringLiteral("CATEGORY"), QStringLiter
 
 /// The keys of a knot's English description, in the record's order.
 inline const QStringList kDescriptionKeys{
-    QStringLiteral("name"),     QStringLiteral("title"),       QStringLiteral("note"),
-    QStringLiteral("purpose"),  QStringLiteral("usage"),       QStringLiteral("showWarning"),
-    QStringLiteral("history"),  QStringLiteral("synonyms"),    QStringLiteral("related"),
-    QStringLiteral("abok"),     QStringLiteral("type"),        QStringLiteral("structure"),
+    QStringLiteral("name"),    QStringLiteral("title"),    QStringLiteral("note"),
+    QStringLiteral("purpose"), QStringLiteral("usage"),    QStringLiteral("showWarning"),
+    QStringLiteral("history"), QStringLiteral("synonyms"), QStringLiteral("related"),
+    QStringLiteral("abok"),    QStringLiteral("type"),     QStringLiteral("structure"),
     QStringLiteral("strength")};
 
 /// The keys of the about texts, in the record's order.
-inline const QStringList kEulaKeys{QStringLiteral("license"), QStringLiteral("contact"), QStringLiteral("abok"),
-                                   QStringLiteral("cc"),      QStringLiteral("p1"),      QStringLiteral("p2"),
-                                   QStringLiteral("p3"),      QStringLiteral("p4"),      QStringLiteral("p5"),
-                                   QStringLiteral("p6"),      QStringLiteral("p7")};
+inline const QStringList kEulaKeys{
+    QStringLiteral("license"), QStringLiteral("contact"), QStringLiteral("abok"), QStringLiteral("cc"),
+    QStringLiteral("p1"),      QStringLiteral("p2"),      QStringLiteral("p3"),   QStringLiteral("p4"),
+    QStringLiteral("p5"),      QStringLiteral("p6"),      QStringLiteral("p7")};
 
 /// Pictures the settings screen and the navigation menu load by name.
-inline const QStringList kRequiredImages{QStringLiteral("assets/images/system.png"),
-                                         QStringLiteral("assets/images/dark.png"),
-                                         QStringLiteral("assets/images/light.png"),
-                                         QStringLiteral("assets/icon/brenvask-icon.png")};
+inline const QStringList kRequiredImages{
+    QStringLiteral("assets/images/system.png"), QStringLiteral("assets/images/dark.png"),
+    QStringLiteral("assets/images/light.png"), QStringLiteral("assets/icon/brenvask-icon.png")};
 
 /// Frames of a knot's sheets: the tying sequence has at least this many, the turn exactly this many.
 constexpr int kMinSequenceFrames = 60;

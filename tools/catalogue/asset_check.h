@@ -8,11 +8,11 @@
 namespace corvella::catalogue {
 
 struct AssetCheckOptions {
-    QStringList languages;   ///< the app's language codes
-    QStringList usedLabels;  ///< label keys the screens look up, besides every English label
-    QString dataVersion;     ///< the version the pristine database must carry
-    bool sprites = true;     ///< check sheets, icons and crossings (off while no generator writes them)
-    bool pictures = true;    ///< check the appearance pictures and the other app's icon
+    QStringList languages;  ///< the app's language codes
+    QStringList usedLabels; ///< label keys the screens look up, besides every English label
+    QString dataVersion;    ///< the version the pristine database must carry
+    bool sprites = true;    ///< check sheets, icons and crossings (off while no generator writes them)
+    bool pictures = true;   ///< check the appearance pictures and the other app's icon
 };
 
 /// All problems of the asset tree under `assetRoot`, one line each.

@@ -15,7 +15,8 @@ inline QString listed(const QStringList &items, qsizetype shown = 8) {
 }
 
 /// Adds "<where>: <what> <items>" when `items` is not empty.
-inline void reportMissing(QStringList &problems, const QString &where, const QString &what, const QStringList &items) {
+inline void reportMissing(QStringList &problems, const QString &where, const QString &what,
+                          const QStringList &items) {
     if (!items.isEmpty())
         problems << QStringLiteral("%1: %2 %3").arg(where, what, listed(items));
 }

@@ -12,7 +12,8 @@ namespace corvella::catalogue {
 
 namespace {
 
-template <class Item> void requireUnique(const SourceObject &source, const QString &key, const std::vector<Item> &items) {
+template <class Item>
+void requireUnique(const SourceObject &source, const QString &key, const std::vector<Item> &items) {
     QSet<QString> seen;
     for (const Item &item : items) {
         if (seen.contains(item.code))
@@ -29,7 +30,8 @@ std::vector<CategoryTypeSource> readCategoryTypes(const SourceObject &source) {
     return types;
 }
 
-std::vector<CategorySource> readCategories(const SourceObject &source, const std::vector<CategoryTypeSource> &types) {
+std::vector<CategorySource> readCategories(const SourceObject &source,
+                                           const std::vector<CategoryTypeSource> &types) {
     std::vector<CategorySource> categories;
     for (const SourceObject &item : source.objects(QStringLiteral("categories"))) {
         CategorySource category{item.text(QStringLiteral("code")), item.text(QStringLiteral("name")),
@@ -49,7 +51,8 @@ std::vector<KnotSource> readKnots(const QString &contentDir, const CatalogueSour
     std::vector<KnotSource> knots;
     for (const QString &name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
         knots.push_back(readKnot(dir.filePath(name), catalogue));
-    std::stable_sort(knots.begin(), knots.end(), [](const auto &a, const auto &b) { return a.knotId < b.knotId; });
+    std::stable_sort(knots.begin(), knots.end(),
+                     [](const auto &a, const auto &b) { return a.knotId < b.knotId; });
     for (size_t i = 1; i < knots.size(); ++i)
         if (knots[i].knotId == knots[i - 1].knotId)
             throw SourceError(QStringLiteral("%1/knots/%2.json: knotId: %3 is also the knotId of %4.json")

@@ -27,7 +27,7 @@ struct CategorySource {
 /// content/catalogue.json.
 struct CatalogueSource {
     QString version;
-    TextPairs settings; ///< name and default value
+    TextPairs settings;    ///< name and default value
     QStringList languages; ///< every app language code, in the order of the language table
     std::vector<CategoryTypeSource> categoryTypes;
     std::vector<CategorySource> categories;
@@ -50,8 +50,8 @@ struct LanguageSource {
     QString code;
     QString name;
     std::vector<std::pair<QString, QStringList>> labels; ///< key and its wordings, the shown one first
-    std::map<QString, QString> categories;    ///< category code to name
-    std::map<QString, QString> categoryTypes; ///< category type to name
+    std::map<QString, QString> categories;               ///< category code to name
+    std::map<QString, QString> categoryTypes;            ///< category type to name
     LanguageTextAssets texts;
 };
 

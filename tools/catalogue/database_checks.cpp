@@ -19,7 +19,8 @@ void checkLanguages(QStringList &problems, const DatabaseFacts &facts, const QSt
         if (!appLanguages.contains(code))
             unknown << code;
     reportMissing(problems, kDb, QStringLiteral("language table lacks a named row for"), missing);
-    reportMissing(problems, kDb, QStringLiteral("language table lists codes the app does not know:"), unknown);
+    reportMissing(problems, kDb, QStringLiteral("language table lists codes the app does not know:"),
+                  unknown);
 }
 
 void checkAppRows(QStringList &problems, const DatabaseFacts &facts, const QString &dataVersion) {
@@ -36,7 +37,9 @@ void checkAppRows(QStringList &problems, const DatabaseFacts &facts, const QStri
     else if (!row[1].isNull() || !row[2].isNull() || !row[3].isNull())
         problems << kDb + QStringLiteral(": version row carries install dates; a first start sets them");
     if (facts.reviewRequestRows != 1)
-        problems << QStringLiteral("%1: review_request has %2 rows, not one").arg(kDb).arg(facts.reviewRequestRows);
+        problems << QStringLiteral("%1: review_request has %2 rows, not one")
+                        .arg(kDb)
+                        .arg(facts.reviewRequestRows);
 }
 
 /// Per language: what the screens of that language would fail to find.
@@ -77,8 +80,8 @@ void checkLanguageTexts(QStringList &problems, const DatabaseFacts &facts, const
 
 } // namespace
 
-QStringList checkDatabase(const DatabaseFacts &facts, const QStringList &appLanguages, const QStringList &usedLabels,
-                          const QString &dataVersion) {
+QStringList checkDatabase(const DatabaseFacts &facts, const QStringList &appLanguages,
+                          const QStringList &usedLabels, const QString &dataVersion) {
     QStringList problems;
     checkLanguages(problems, facts, appLanguages);
     checkAppRows(problems, facts, dataVersion);

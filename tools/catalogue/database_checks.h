@@ -12,7 +12,7 @@ namespace corvella::catalogue {
 /// category and category-type names and knot main names; the language table, the settings
 /// rows, and the single version and review-prompt rows (the version must be `dataVersion`).
 /// One line per problem and language.
-QStringList checkDatabase(const DatabaseFacts &facts, const QStringList &appLanguages, const QStringList &usedLabels,
-                          const QString &dataVersion);
+QStringList checkDatabase(const DatabaseFacts &facts, const QStringList &appLanguages,
+                          const QStringList &usedLabels, const QString &dataVersion);
 
 } // namespace corvella::catalogue

@@ -22,17 +22,18 @@ DatabaseFacts readDatabaseFacts(const QString &path) {
         facts.languages[row[0].toString()] = row[1].toString();
     for (const QVariantList &row : db.rows(QStringLiteral("select knotId, image from knot order by knotId")))
         facts.knots.push_back({row[0].toLongLong(), row[1].toString()});
-    for (const QVariantList &row : db.rows(QStringLiteral("select code, image, type from category order by code")))
-        facts.categories.push_back({row[0].toString(), row[1].toString(), row[2].toString()});
     for (const QVariantList &row :
-         db.rows(QStringLiteral("select distinct objId, langCode from translation where objType = 'LABEL'"))) {
+         db.rows(QStringLiteral("select code, image, type from category order by code")))
+        facts.categories.push_back({row[0].toString(), row[1].toString(), row[2].toString()});
+    for (const QVariantList &row : db.rows(
+             QStringLiteral("select distinct objId, langCode from translation where objType = 'LABEL'"))) {
         facts.labels.insert(factKey(row[0].toString(), row[1].toString()));
         if (row[1].toString() == QStringLiteral("en_us"))
             facts.englishLabels << row[0].toString();
     }
-    for (const QVariantList &row : db.rows(QStringLiteral(
-             "select distinct c.code, t.langCode from category c join translation t "
-             "on t.objId = c.code and t.objType = c.type")))
+    for (const QVariantList &row :
+         db.rows(QStringLiteral("select distinct c.code, t.langCode from category c join translation t "
+                                "on t.objId = c.code and t.objType = c.type")))
         facts.categoryNames.insert(factKey(row[0].toString(), row[1].toString()));
     for (const QVariantList &row : db.rows(QStringLiteral(
              "select distinct objId, langCode from translation where objType = 'CATEGORY_TYPE'")))
@@ -45,7 +46,8 @@ DatabaseFacts readDatabaseFacts(const QString &path) {
         facts.settings << row[0].toString();
     facts.versionRows = db.rows(QStringLiteral(
         "select versionNumber, versionInstallDate, firstInstallDate, firstInstallVersion from version"));
-    facts.reviewRequestRows = db.rows(QStringLiteral("select count(*) from review_request")).value(0).value(0).toLongLong();
+    facts.reviewRequestRows =
+        db.rows(QStringLiteral("select count(*) from review_request")).value(0).value(0).toLongLong();
     facts.englishLabels.sort();
     return facts;
 }

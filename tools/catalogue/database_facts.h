@@ -29,8 +29,9 @@ struct DatabaseFacts {
     QSet<QString> categoryNames;          ///< "CODE lang" of names stored under the category's own type
     QSet<QString> categoryTypeNames;      ///< "TYPE lang" of CATEGORY_TYPE rows
     std::map<QString, std::map<qint64, int>> mainNames; ///< lang to knotId to number of main names
-    QStringList settings;                 ///< setting names
-    QList<QVariantList> versionRows;      ///< versionNumber, versionInstallDate, firstInstallDate, firstInstallVersion
+    QStringList settings;                               ///< setting names
+    QList<QVariantList>
+        versionRows; ///< versionNumber, versionInstallDate, firstInstallDate, firstInstallVersion
     qint64 reviewRequestRows = 0;
 
     QStringList knotKeys() const;

@@ -42,7 +42,8 @@ void insertKnotNames(SqliteFile &db, const ContentSources &content, const QStrin
 void insertLanguageTexts(SqliteFile &db, const ContentSources &content, const LanguageSource &language) {
     for (const CategorySource &category : content.catalogue.categories)
         if (const auto name = language.categories.find(category.code); name != language.categories.end())
-            db.run(kInsertTranslation, {category.code, category.type, language.code, name->second, qint64(0)});
+            db.run(kInsertTranslation,
+                   {category.code, category.type, language.code, name->second, qint64(0)});
     for (const CategoryTypeSource &type : content.catalogue.categoryTypes)
         if (const auto name = language.categoryTypes.find(type.code); name != language.categoryTypes.end())
             db.run(kInsertTranslation,
@@ -54,7 +55,8 @@ void insertLanguageTexts(SqliteFile &db, const ContentSources &content, const La
 
 void insertCategories(SqliteFile &db, const ContentSources &content) {
     for (const CategorySource &c : content.catalogue.categories)
-        db.run(QStringLiteral("INSERT INTO category (code, name, image, type, sortOrder) VALUES (?, ?, ?, ?, ?)"),
+        db.run(QStringLiteral(
+                   "INSERT INTO category (code, name, image, type, sortOrder) VALUES (?, ?, ?, ?, ?)"),
                {c.code, c.name, c.image, c.type, c.sortOrder});
     for (const KnotSource &knot : content.knots)
         for (const QString &code : knot.categories)
@@ -73,18 +75,23 @@ void insertAppState(SqliteFile &db, const ContentSources &content) {
     db.run(QStringLiteral("INSERT INTO review_request (reviewRequestCount, lastReviewRequestDate, "
                           "knotsViewedCount, appOpenedCount) VALUES (0, NULL, 0, 0)"));
     for (const LanguageSource &language : content.languages)
-        db.run(QStringLiteral("INSERT INTO language (code, name) VALUES (?, ?)"), {language.code, language.name});
+        db.run(QStringLiteral("INSERT INTO language (code, name) VALUES (?, ?)"),
+               {language.code, language.name});
 }
 
 QString readSchema(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("%1: cannot read: %2").arg(path, file.errorString()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("%1: cannot read: %2").arg(path, file.errorString()).toStdString());
     return QString::fromUtf8(file.readAll());
 }
 
 void fillDatabase(const QString &path, const ContentSources &content, const QString &schemaSql) {
     SqliteFile db(path, SqliteFile::Mode::Create);
+    // A staging file that is renamed only when complete needs no journal and no syncs; they
+    // would make every build wait on the disk.
+    db.script(QStringLiteral("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"));
     db.script(readSchema(schemaSql));
     db.script(QStringLiteral("BEGIN"));
     insertKnots(db, content.knots);
@@ -113,7 +120,8 @@ void writeDatabase(const ContentSources &content, const QString &schemaSql, cons
     }
     // POSIX rename replaces the old file in one step; QFile::rename would refuse to overwrite.
     if (std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(outPath).constData()) != 0)
-        throw std::runtime_error(QStringLiteral("cannot rename %1 to %2").arg(staging, outPath).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("cannot rename %1 to %2").arg(staging, outPath).toStdString());
 }
 
 } // namespace corvella::catalogue

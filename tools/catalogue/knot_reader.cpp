@@ -16,10 +16,11 @@ namespace corvella::catalogue {
 
 namespace {
 
-const QStringList kKnotKeys{QStringLiteral("knotId"),    QStringLiteral("name"),        QStringLiteral("abok"),
-                            QStringLiteral("categories"), QStringLiteral("initAngle"),   QStringLiteral("zoomAngle"),
-                            QStringLiteral("zoomFactor"), QStringLiteral("description"), QStringLiteral("texts"),
-                            QStringLiteral("model")};
+const QStringList kKnotKeys{QStringLiteral("knotId"),     QStringLiteral("name"),
+                            QStringLiteral("abok"),       QStringLiteral("categories"),
+                            QStringLiteral("initAngle"),  QStringLiteral("zoomAngle"),
+                            QStringLiteral("zoomFactor"), QStringLiteral("description"),
+                            QStringLiteral("texts"),      QStringLiteral("model")};
 
 KnotDescription readDescription(const SourceObject &d) {
     KnotDescription r;
@@ -71,8 +72,9 @@ KnotTexts readTexts(const SourceObject &entry, const QString &code) {
     const bool translated = entry.has(QStringLiteral("title")) || entry.has(QStringLiteral("usage")) ||
                             entry.has(QStringLiteral("synonyms"));
     if (translated && textAssetLanguage(code) != code)
-        entry.fail(QStringLiteral("title"), QStringLiteral("never read: %1 reads the description of %2")
-                                                .arg(code, textAssetLanguage(code)));
+        entry.fail(
+            QStringLiteral("title"),
+            QStringLiteral("never read: %1 reads the description of %2").arg(code, textAssetLanguage(code)));
     if (translated && code == kEnglish)
         entry.fail(QStringLiteral("title"), QStringLiteral("never read: en_us reads description"));
     if (translated) {
@@ -80,8 +82,8 @@ KnotTexts readTexts(const SourceObject &entry, const QString &code) {
         texts.synonyms = entry.texts(QStringLiteral("synonyms"));
     }
     for (const QString &key : entry.keys())
-        if (key != QStringLiteral("names") && key != QStringLiteral("title") && key != QStringLiteral("usage") &&
-            key != QStringLiteral("synonyms"))
+        if (key != QStringLiteral("names") && key != QStringLiteral("title") &&
+            key != QStringLiteral("usage") && key != QStringLiteral("synonyms"))
             entry.fail(key, QStringLiteral("unknown key"));
     return texts;
 }

@@ -15,12 +15,12 @@ namespace {
 
 const QStringList kDatabaseSections{QStringLiteral("labels"), QStringLiteral("categories"),
                                     QStringLiteral("categoryTypes")};
-const QStringList kTextAssetSections{QStringLiteral("warning"), QStringLiteral("knotTypes"), QStringLiteral("eula"),
-                                     QStringLiteral("glossary")};
+const QStringList kTextAssetSections{QStringLiteral("warning"), QStringLiteral("knotTypes"),
+                                     QStringLiteral("eula"), QStringLiteral("glossary")};
 
 /// An object of texts whose keys must be among `known` (empty: any key).
-std::map<QString, QString> namedTexts(const SourceObject &source, const QString &key, const QStringList &known,
-                                      const QString &knownWhat) {
+std::map<QString, QString> namedTexts(const SourceObject &source, const QString &key,
+                                      const QStringList &known, const QString &knownWhat) {
     const SourceObject object = source.object(key);
     std::map<QString, QString> result;
     for (const QString &name : object.keys()) {
@@ -55,7 +55,8 @@ std::vector<GlossaryTerm> readGlossary(const SourceObject &source) {
     return terms;
 }
 
-void readDatabaseTexts(const SourceObject &source, const CatalogueSource &catalogue, LanguageSource &language) {
+void readDatabaseTexts(const SourceObject &source, const CatalogueSource &catalogue,
+                       LanguageSource &language) {
     if (source.has(QStringLiteral("labels"))) {
         const SourceObject labels = source.object(QStringLiteral("labels"));
         for (const QString &key : labels.keys())
@@ -67,7 +68,8 @@ void readDatabaseTexts(const SourceObject &source, const CatalogueSource &catalo
     for (const CategoryTypeSource &type : catalogue.categoryTypes)
         typeCodes << type.code;
     if (source.has(QStringLiteral("categories")))
-        language.categories = namedTexts(source, QStringLiteral("categories"), categoryCodes, QStringLiteral("category"));
+        language.categories =
+            namedTexts(source, QStringLiteral("categories"), categoryCodes, QStringLiteral("category"));
     if (source.has(QStringLiteral("categoryTypes")))
         language.categoryTypes =
             namedTexts(source, QStringLiteral("categoryTypes"), typeCodes, QStringLiteral("category type"));
@@ -85,10 +87,13 @@ void readTextAssets(const SourceObject &source, LanguageTextAssets &texts) {
 }
 
 /// Fails on any section of `sections` present in a file whose code reads them under `readAs`.
-void rejectUnread(const SourceObject &source, const QStringList &sections, const QString &code, const QString &readAs) {
+void rejectUnread(const SourceObject &source, const QStringList &sections, const QString &code,
+                  const QString &readAs) {
     for (const QString &section : sections)
         if (source.has(section))
-            source.fail(section, QStringLiteral("never read: the app reads these texts of %1 under %2").arg(code, readAs));
+            source.fail(
+                section,
+                QStringLiteral("never read: the app reads these texts of %1 under %2").arg(code, readAs));
 }
 
 } // namespace
@@ -96,7 +101,8 @@ void rejectUnread(const SourceObject &source, const QStringList &sections, const
 LanguageSource readLanguage(const QString &file, const QString &code, const CatalogueSource &catalogue) {
     const SourceObject source = SourceObject::load(file);
     for (const QString &key : source.keys())
-        if (key != QStringLiteral("name") && !kDatabaseSections.contains(key) && !kTextAssetSections.contains(key))
+        if (key != QStringLiteral("name") && !kDatabaseSections.contains(key) &&
+            !kTextAssetSections.contains(key))
             source.fail(key, QStringLiteral("unknown key"));
     LanguageSource language;
     language.code = code;

@@ -20,12 +20,14 @@ bool numbers(const QJsonValue &value, const QStringList &keys) {
     if (!value.isObject())
         return false;
     const QJsonObject object = value.toObject();
-    return std::all_of(keys.begin(), keys.end(), [&](const QString &k) { return object.value(k).isDouble(); });
+    return std::all_of(keys.begin(), keys.end(),
+                       [&](const QString &k) { return object.value(k).isDouble(); });
 }
 
 /// The keys of a frame-table item that are absent or of the wrong kind.
 QStringList badItemKeys(const QJsonObject &item) {
-    const QStringList xywh{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("w"), QStringLiteral("h")};
+    const QStringList xywh{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("w"),
+                           QStringLiteral("h")};
     QStringList bad;
     if (!item.value(QStringLiteral("filename")).isString())
         bad << QStringLiteral("filename");
@@ -51,7 +53,8 @@ QRectF storedRect(const QJsonObject &item) {
                   rotated ? h : w, rotated ? w : h);
 }
 
-void checkNaming(QStringList &problems, const QString &asset, const QStringList &names, const FrameNaming &naming) {
+void checkNaming(QStringList &problems, const QString &asset, const QStringList &names,
+                 const FrameNaming &naming) {
     const auto count = names.size();
     if (count < naming.minFrames || count > naming.maxFrames) {
         const QString wanted = naming.minFrames == naming.maxFrames
@@ -102,7 +105,8 @@ QStringList checkFrameTable(const QByteArray &json, QSize sheetSize, const QStri
     QStringList problems;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError || !document.object().value(QStringLiteral("frames")).isArray())
+    if (error.error != QJsonParseError::NoError ||
+        !document.object().value(QStringLiteral("frames")).isArray())
         return {asset + QStringLiteral(": not a frame table (a JSON object with a \"frames\" array)")};
     const QJsonArray items = document.object().value(QStringLiteral("frames")).toArray();
     QStringList found, malformed, outside, twice;
@@ -121,7 +125,8 @@ QStringList checkFrameTable(const QByteArray &json, QSize sheetSize, const QStri
         if (!sheet.contains(storedRect(item)))
             outside << name;
     }
-    reportMissing(problems, asset, QStringLiteral("items with keys missing or of the wrong kind:"), malformed);
+    reportMissing(problems, asset, QStringLiteral("items with keys missing or of the wrong kind:"),
+                  malformed);
     reportMissing(problems, asset, QStringLiteral("frames listed twice:"), twice);
     reportMissing(problems, asset, QStringLiteral("frames outside the sheet image:"), outside);
     if (naming)
@@ -131,8 +136,8 @@ QStringList checkFrameTable(const QByteArray &json, QSize sheetSize, const QStri
     return problems;
 }
 
-QStringList checkSheet(const QString &assetRoot, const QString &base, const std::optional<FrameNaming> &naming,
-                       QStringList *names) {
+QStringList checkSheet(const QString &assetRoot, const QString &base,
+                       const std::optional<FrameNaming> &naming, QStringList *names) {
     const QString image = QStringLiteral("assets/sprites/%1.png").arg(base);
     const QString table = QStringLiteral("assets/sprites/%1.json").arg(base);
     const std::optional<QSize> size = pngSize(assetRoot + u'/' + image);

@@ -34,7 +34,7 @@ QStringList checkFrameTable(const QByteArray &json, QSize sheetSize, const QStri
 
 /// Reads assets/sprites/<base>.png and .json under `assetRoot` and checks them as above; the
 /// sheet itself may be no larger than the largest texture side on either side.
-QStringList checkSheet(const QString &assetRoot, const QString &base, const std::optional<FrameNaming> &naming,
-                       QStringList *names = nullptr);
+QStringList checkSheet(const QString &assetRoot, const QString &base,
+                       const std::optional<FrameNaming> &naming, QStringList *names = nullptr);
 
 } // namespace corvella::catalogue

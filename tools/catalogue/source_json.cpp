@@ -37,8 +37,10 @@ SourceObject SourceObject::load(const QString &file) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(in.readAll(), &error);
     if (error.error != QJsonParseError::NoError)
-        throw SourceError(
-            QStringLiteral("%1: not valid JSON at byte %2: %3").arg(file).arg(error.offset).arg(error.errorString()));
+        throw SourceError(QStringLiteral("%1: not valid JSON at byte %2: %3")
+                              .arg(file)
+                              .arg(error.offset)
+                              .arg(error.errorString()));
     if (!document.isObject())
         throw SourceError(QStringLiteral("%1: the top level must be an object").arg(file));
     return SourceObject(file, QString(), document.object());
@@ -138,7 +140,8 @@ std::vector<SourceObject> SourceObject::objects(const QString &key) const {
         const QString itemKey = QStringLiteral("%1[%2]").arg(key).arg(i);
         if (!array.at(i).isObject())
             fail(itemKey, expected(QStringLiteral("object"), array.at(i)));
-        result.emplace_back(m_file, m_path.isEmpty() ? itemKey : m_path + u'.' + itemKey, array.at(i).toObject());
+        result.emplace_back(m_file, m_path.isEmpty() ? itemKey : m_path + u'.' + itemKey,
+                            array.at(i).toObject());
     }
     return result;
 }

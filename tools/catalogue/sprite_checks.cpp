@@ -28,7 +28,8 @@ QStringList checkKnotSheets(const QString &assetRoot, const QStringList &knotKey
             continue;
         }
         problems += checkSheet(assetRoot, key, FrameNaming{key, kMinSequenceFrames});
-        problems += checkSheet(assetRoot, key + QStringLiteral("360"), FrameNaming{key, kTurnFrames, kTurnFrames});
+        problems +=
+            checkSheet(assetRoot, key + QStringLiteral("360"), FrameNaming{key, kTurnFrames, kTurnFrames});
     }
     reportMissing(problems, QStringLiteral("assets/sprites"), QStringLiteral("no sheets for"), undrawn);
     return problems;
@@ -43,7 +44,8 @@ QStringList checkIcons(const QString &assetRoot, const QStringList &iconNames) {
     for (const QString &name : iconNames)
         if (!frames.contains(name + QStringLiteral(".png")))
             missing << name;
-    reportMissing(problems, QStringLiteral("assets/sprites/iconsheet.json"), QStringLiteral("no icon for"), missing);
+    reportMissing(problems, QStringLiteral("assets/sprites/iconsheet.json"), QStringLiteral("no icon for"),
+                  missing);
     return problems;
 }
 

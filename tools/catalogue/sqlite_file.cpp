@@ -5,7 +5,8 @@
 namespace corvella::catalogue {
 
 SqliteFile::SqliteFile(const QString &path, Mode mode) : m_path(path) {
-    const int flags = mode == Mode::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    const int flags =
+        mode == Mode::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr) != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
         sqlite3_close(m_db);
@@ -20,7 +21,8 @@ SqliteFile::~SqliteFile() {
 }
 
 void SqliteFile::fail(const QString &what) const {
-    throw SqliteError(QStringLiteral("%1: %2: %3").arg(m_path, what, QString::fromUtf8(sqlite3_errmsg(m_db))));
+    throw SqliteError(
+        QStringLiteral("%1: %2: %3").arg(m_path, what, QString::fromUtf8(sqlite3_errmsg(m_db))));
 }
 
 void SqliteFile::script(const QString &sql) {
@@ -34,7 +36,8 @@ void SqliteFile::script(const QString &sql) {
 
 sqlite3_stmt *SqliteFile::prepared(const QString &sql, const QVariantList &params) {
     sqlite3_stmt *&statement = m_statements[sql];
-    if (!statement && sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
+    if (!statement &&
+        sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
         m_statements.erase(sql);
         fail(sql);
     }
@@ -50,7 +53,8 @@ sqlite3_stmt *SqliteFile::prepared(const QString &sql, const QVariantList &param
         else if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int)
             rc = sqlite3_bind_int64(statement, i + 1, value.toLongLong());
         else
-            rc = sqlite3_bind_text(statement, i + 1, value.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+            rc = sqlite3_bind_text(statement, i + 1, value.toString().toUtf8().constData(), -1,
+                                   SQLITE_TRANSIENT);
         if (rc != SQLITE_OK)
             fail(sql);
     }
@@ -81,7 +85,8 @@ QList<QVariantList> SqliteFile::rows(const QString &sql, const QVariantList &par
                 row << QVariant();
                 break;
             default:
-                row << QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, c))));
+                row << QVariant(
+                    QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, c))));
             }
         }
         result << row;

@@ -81,8 +81,8 @@ struct EnglishFacts {
 };
 
 /// The descriptions of one language; English ones also give the knot types and related keys.
-void checkKnotData(TextAssetReport &report, const QString &root, const DatabaseFacts &facts, const QString &code,
-                   EnglishFacts &english) {
+void checkKnotData(TextAssetReport &report, const QString &root, const DatabaseFacts &facts,
+                   const QString &code, EnglishFacts &english) {
     const bool isEnglish = code == kEnglish;
     const QString dir = QStringLiteral("assets/json/knotData/") + code;
     const QStringList knots = facts.knotKeys();
@@ -96,9 +96,12 @@ void checkKnotData(TextAssetReport &report, const QString &root, const DatabaseF
         if (!document)
             continue;
         const QJsonObject object = document->object();
-        const QStringList bad = isEnglish ? badKeys(object, kDescriptionKeys, descriptionKind)
-                                          : badKeys(object, {QStringLiteral("title"), QStringLiteral("usage"),
-                                                             QStringLiteral("synonyms")}, translatedKind);
+        const QStringList bad =
+            isEnglish
+                ? badKeys(object, kDescriptionKeys, descriptionKind)
+                : badKeys(object,
+                          {QStringLiteral("title"), QStringLiteral("usage"), QStringLiteral("synonyms")},
+                          translatedKind);
         reportMissing(report.problems, asset, QStringLiteral("missing or of the wrong kind:"), bad);
         if (!isEnglish || !bad.isEmpty())
             continue;
@@ -138,8 +141,8 @@ void checkGlossary(TextAssetReport &report, const QString &root, const QString &
         if (const QString image = item.value(QStringLiteral("image")).toString(); !image.isEmpty())
             report.glossaryIcons << image;
     }
-    reportMissing(report.problems, asset, QStringLiteral("items without four texts name, image, definition, see:"),
-                  badItems);
+    reportMissing(report.problems, asset,
+                  QStringLiteral("items without four texts name, image, definition, see:"), badItems);
     reportMissing(report.problems, asset, QStringLiteral("see names no term of this glossary:"), badSees);
 }
 
@@ -166,7 +169,8 @@ void checkLanguageFiles(TextAssetReport &report, const QString &root, const QStr
 
 } // namespace
 
-TextAssetReport checkTextAssets(const QString &assetRoot, const DatabaseFacts &facts, const QStringList &appLanguages) {
+TextAssetReport checkTextAssets(const QString &assetRoot, const DatabaseFacts &facts,
+                                const QStringList &appLanguages) {
     TextAssetReport report;
     EnglishFacts english;
     QStringList codes = textAssetCodes(appLanguages);

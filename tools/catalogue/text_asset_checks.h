@@ -16,6 +16,7 @@ struct TextAssetReport {
 /// knot of the database (all thirteen keys in English, title, usage and synonyms elsewhere), a
 /// warning, a label for every knot type the descriptions use, all about texts and a glossary
 /// whose cross references name its own terms; and related keys that name knots.
-TextAssetReport checkTextAssets(const QString &assetRoot, const DatabaseFacts &facts, const QStringList &appLanguages);
+TextAssetReport checkTextAssets(const QString &assetRoot, const DatabaseFacts &facts,
+                                const QStringList &appLanguages);
 
 } // namespace corvella::catalogue

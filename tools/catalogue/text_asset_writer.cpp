@@ -55,13 +55,15 @@ QJsonObject englishDescription(const KnotDescription &d) {
 void writeKnotData(const ContentSources &content, const QString &dir) {
     for (const KnotSource &knot : content.knots) {
         const QString file = knot.key + QStringLiteral(".json");
-        writeJson(dir + QStringLiteral("/knotData/en_us/") + file, QJsonDocument(englishDescription(knot.description)));
+        writeJson(dir + QStringLiteral("/knotData/en_us/") + file,
+                  QJsonDocument(englishDescription(knot.description)));
         for (const auto &[code, texts] : knot.texts) {
             if (!texts.titleAndUsage)
                 continue;
-            const QJsonObject translated{{QStringLiteral("title"), texts.titleAndUsage->first},
-                                         {QStringLiteral("usage"), texts.titleAndUsage->second},
-                                         {QStringLiteral("synonyms"), QJsonArray::fromStringList(texts.synonyms)}};
+            const QJsonObject translated{
+                {QStringLiteral("title"), texts.titleAndUsage->first},
+                {QStringLiteral("usage"), texts.titleAndUsage->second},
+                {QStringLiteral("synonyms"), QJsonArray::fromStringList(texts.synonyms)}};
             writeJson(QStringLiteral("%1/knotData/%2/%3").arg(dir, code, file), QJsonDocument(translated));
         }
     }

@@ -31,8 +31,13 @@ struct Buffers {
     std::vector<float> depth;
     std::unique_ptr<Fragment[]> fragment; // read only where depth is set, so left uninitialised
     std::vector<float> place; // where on which surface: arc length plus a per-surface offset
+    std::vector<float> shade; // contact shading factor per sample
     explicit Buffers(int n)
         : size(n), depth(size_t(n) * n, kEmpty), fragment(new Fragment[size_t(n) * n]), place(size_t(n) * n, 0) {}
+    void clear() {
+        std::fill(depth.begin(), depth.end(), kEmpty);
+        std::fill(place.begin(), place.end(), 0.0f);
+    }
 };
 
 Vec3 toView(Vec3 v, const Camera &cam) { return rope::toView(v, cam.yaw, cam.tilt); }
@@ -134,8 +139,9 @@ void drawSurface(const Surface &s, uint32_t index, const Camera &cam, Buffers &b
 // Contact shading: a sample darkens for each nearby sample that lies well in front of it on
 // another stretch of rope (or another surface), so the strand that passes under another shows
 // a soft shadow along the edge of the upper one. A tube seen slantwise never shades itself.
-std::vector<float> contactShade(const Buffers &buf, int reach, float depthGap, float sameStretch) {
-    std::vector<float> factor(buf.depth.size(), 1.0f);
+const std::vector<float> &contactShade(Buffers &buf, int reach, float depthGap, float sameStretch) {
+    std::vector<float> &factor = buf.shade;
+    factor.assign(buf.depth.size(), 1.0f);
     const int n = buf.size;
     static constexpr int kDirs[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
     for (int y = 0; y < n; ++y)
@@ -203,7 +209,14 @@ Vec3 fromView(Vec3 v, double yaw, double tilt) {
 }
 
 QImage render(const std::vector<Surface> &surfaces, const Camera &camera) {
-    Buffers buf(camera.size * kSuper);
+    // Each worker keeps its buffers from frame to frame: tens of megabytes that would otherwise
+    // be mapped and faulted in anew for every frame.
+    thread_local std::unique_ptr<Buffers> kept;
+    if (!kept || kept->size != camera.size * kSuper)
+        kept = std::make_unique<Buffers>(camera.size * kSuper);
+    else
+        kept->clear();
+    Buffers &buf = *kept;
     for (size_t k = 0; k < surfaces.size(); ++k)
         if (surfaces[k].mesh)
             drawSurface(surfaces[k], uint32_t(k), camera, buf);

@@ -6,8 +6,6 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <cstdio>
-#include <cstdlib>
 
 namespace corvella::rope {
 namespace {
@@ -16,7 +14,7 @@ constexpr int kIterations = 8;      // constraint sweeps per substep
 constexpr double kGap = 1.02;       // collisions keep this much more than touching
 constexpr double kBend = 0.04;      // share of a kink eased per sweep
 constexpr double kFlatten = 0.0015; // share of its height a particle loses per substep
-constexpr double kJam = 1.0;       // total stretch, in radii, at which a rope counts as jammed
+constexpr double kJam = 1.0;        // total stretch, in radii, at which a rope counts as jammed
 constexpr double kSettled = 1e-4;   // largest move per substep, in radii, of a settled knot
 constexpr int kSettleSubsteps = 1500;
 
@@ -100,7 +98,6 @@ private:
 
     const RopeModel &m_model;
     Particles m_p;
-    std::vector<Vec3> m_pullDirection;
     std::vector<bool> m_pullable;
     double m_step;
     int m_exclude; // particles of one rope closer than this many steps never collide
@@ -137,8 +134,7 @@ Relaxation::Relaxation(const RopeModel &model, const Pose &pose, const RelaxOpti
     }
     m_p.first.push_back(int(m_p.x.size()));
     for (int e = 0; e < 2 * int(pose.size()); ++e) {
-        const int i = endParticle(e), inner = e % 2 == 0 ? i + 1 : i - 1;
-        m_pullDirection.push_back(normalized(m_p.x[i] - m_p.x[inner]));
+        const int i = endParticle(e);
         const Pull pull = model.ropes[e / 2].pull;
         const bool wanted = pull == Pull::Both || (e % 2 == 0 ? pull == Pull::Standing : pull == Pull::Working);
         m_pullable.push_back(wanted && !m_p.held[i]);
@@ -292,7 +288,6 @@ std::vector<double> pull(Relaxation &relax, const RopeModel &model, const RelaxO
             if (!active[k])
                 continue;
             drawn[k] += step;
-            if (getenv("RELAX_DEBUG") && n % 200 == 0) fprintf(stderr, "n %d rope %d stretch %.4f\n", n, k, relax.stretch(k));
             if (relax.stretch(k) > kJam * model.radius || (budget && drawn[k] >= (*budget)[k]))
                 active[k] = false;
         }
@@ -359,8 +354,11 @@ Pose loosePose(const RopeModel &model, const RelaxOptions &options) {
 std::vector<Pose> tightenKnot(const RopeModel &model, const RelaxOptions &options) {
     const Pose loose = loosePose(model, options);
     const double limit = options.frameMove * 2 * model.radius;
+    // Tightening part of the way: a first run finds how far each rope's ends go until it jams.
     std::vector<double> budget;
-    if (model.tighten < 1) {
+    if (model.tighten <= 0) {
+        budget.assign(model.ropes.size(), 0.0);
+    } else if (model.tighten < 1) {
         Relaxation probe(model, loose, options);
         for (double d : pull(probe, model, options, nullptr, 0, nullptr))
             budget.push_back(d * model.tighten);

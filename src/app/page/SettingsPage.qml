@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Corvella
 
 // The settings screen: appearance, animation and two miscellaneous switches. Every change is

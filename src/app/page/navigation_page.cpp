@@ -65,13 +65,13 @@ QFuture<bool> openWithPlatform(const QUrl &url) {
 } // namespace
 
 QVariantList navigationEntries(const QString &langCode, bool shareReady) {
-    QVariantList rows{space(), route(u"globe"_s, u"SET_LANGUAGE"_s, u"/LanguageListPage"_s, true),
-                      route(u"gear"_s, u"SETTINGS"_s, u"/SettingsPage"_s, true)};
+    QVariantList rows{space(), route(u"language"_s, u"SET_LANGUAGE"_s, u"/LanguageListPage"_s, true),
+                      route(u"settings"_s, u"SETTINGS"_s, u"/SettingsPage"_s, true)};
     if (!isRussian(langCode))
         rows << action(u"star"_s, u"RATE_APP"_s, u"rate"_s);
     if (shareReady)
-        rows << action(u"share"_s, u"SHARE"_s, u"share"_s);
-    rows << route(u"contact"_s, u"CONTACT_US"_s, u"/ContactPage"_s, false)
+        rows << action(u"share_box"_s, u"SHARE"_s, u"share"_s);
+    rows << route(u"contact_mail"_s, u"CONTACT_US"_s, u"/ContactPage"_s, false)
          << route(u"info"_s, u"ABOUT"_s, u"/AboutPage"_s, false);
     if (isEnglish(langCode))
         rows << route(u"list"_s, u"GLOSSARY"_s, u"/GlossaryPage"_s, false);

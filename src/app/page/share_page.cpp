@@ -14,7 +14,7 @@ SharePageState::SharePageState(SettingsService &settings, MessageService *messag
     : MailListState(settings, messages, u"SHARE"_s, createShareList(), parent) {}
 
 std::vector<MailListState::Entry> SharePageState::createShareList() {
-    return {{u"envelope"_s, u"EMAIL_FRIEND"_s,
+    return {{u"mail"_s, u"EMAIL_FRIEND"_s,
              [](MessageService &messages, const QString &code) { return messages.buildEmailFriend(code); }}};
 }
 

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Material
-import QtQuick.Shapes
 import Corvella
 
 // The viewer's bottom bar: flip, rotate, a gap under the docked play button, mode and zoom,
@@ -19,23 +18,20 @@ Item {
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 
-    Shape {
-        anchors.fill: parent
-        ShapePath {
-            fillColor: CurrentTheme.theme.titleBarBackground
-            strokeColor: "transparent"
-            startX: 0; startY: bar.buttonSize / 2
-            PathLine { x: bar.width / 2 - bar.notchRadius; y: bar.buttonSize / 2 }
-            PathArc {
-                x: bar.width / 2 + bar.notchRadius; y: bar.buttonSize / 2
-                radiusX: bar.notchRadius; radiusY: bar.notchRadius
-                direction: PathArc.Counterclockwise
-            }
-            PathLine { x: bar.width; y: bar.buttonSize / 2 }
-            PathLine { x: bar.width; y: bar.height }
-            PathLine { x: 0; y: bar.height }
-            PathLine { x: 0; y: bar.buttonSize / 2 }
-        }
+    // The bar, and a disc of the page's colour cut out of its top edge around the button.
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: bar.barHeight
+        color: CurrentTheme.theme.titleBarBackground
+    }
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: bar.buttonSize / 2 - bar.notchRadius
+        width: 2 * bar.notchRadius
+        height: width
+        radius: bar.notchRadius
+        color: CurrentTheme.theme.background
     }
 
     Row {

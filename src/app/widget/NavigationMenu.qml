@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Corvella
 
 // The app's menu, held by the home screen's drawer and shown by the navigation route: the
@@ -19,6 +18,20 @@ Item {
     // Entries that lead to the language or settings screen ask for the drawer to close
     // before the screen opens; the other screens open on top of the open drawer.
     signal closeRequested
+
+    function activate(row, item) {
+        if (row.kind === "route") {
+            if (row.closesDrawer)
+                closeRequested();
+            Router.open(row.route, {});
+        } else if (row.action === "rate") {
+            menuState.rateApp();
+        } else if (row.action === "share") {
+            menuState.share(item);
+        } else if (row.kind === "otherApp") {
+            menuState.launchOtherApp();
+        }
+    }
 
     objectName: "navigationMenu"
     LayoutMirroring.enabled: TextUtil.getTextDirection(shownLangCode) === Qt.RightToLeft
@@ -45,109 +58,14 @@ Item {
             Repeater {
                 model: menuState.entries
 
-                delegate: Loader {
-                    id: entry
-
+                delegate: NavigationMenuEntry {
                     required property var modelData
 
                     width: rows.width
-                    sourceComponent: {
-                        switch (modelData.kind) {
-                        case "route":
-                        case "action":
-                            return menuRow;
-                        case "heading":
-                            return heading;
-                        case "otherApp":
-                            return otherApp;
-                        default:
-                            return space;
-                        }
-                    }
-
-                    Component {
-                        id: space
-
-                        Item {
-                            implicitHeight: 24
-                        }
-                    }
-                    Component {
-                        id: menuRow
-
-                        MenuRow {
-                            id: row
-
-                            objectName: "menuEntry_" + entry.modelData.label
-                            iconName: entry.modelData.icon
-                            labelKey: entry.modelData.label
-                            langCode: menu.shownLangCode
-                            onClicked: {
-                                const e = entry.modelData;
-                                if (e.kind === "route") {
-                                    if (e.closesDrawer)
-                                        menu.closeRequested();
-                                    Router.open(e.route, {});
-                                } else if (e.action === "rate") {
-                                    menuState.rateApp();
-                                } else if (e.action === "share") {
-                                    menuState.share(row);
-                                }
-                            }
-                        }
-                    }
-                    Component {
-                        id: heading
-
-                        Label {
-                            objectName: "otherAppsHeading"
-                            leftPadding: 16
-                            rightPadding: 16
-                            topPadding: 8
-                            bottomPadding: 8
-                            text: entry.modelData.text
-                            wrapMode: Text.Wrap
-                            horizontalAlignment: Text.AlignLeft
-                            font: CurrentTheme.theme.bodyLarge.font
-                            color: CurrentTheme.theme.bodyLarge.color
-                            Accessible.role: Accessible.Heading
-                            Accessible.name: text
-                        }
-                    }
-                    Component {
-                        id: otherApp
-
-                        ItemDelegate {
-                            objectName: "otherAppEntry"
-                            focusPolicy: Qt.StrongFocus
-                            Accessible.role: Accessible.MenuItem
-                            Accessible.name: entry.modelData.text
-                            Keys.onReturnPressed: clicked()
-                            Keys.onEnterPressed: clicked()
-                            onClicked: menuState.launchOtherApp()
-
-                            contentItem: RowLayout {
-                                spacing: 20
-
-                                Image {
-                                    Layout.preferredWidth: 34
-                                    Layout.preferredHeight: 34
-                                    source: menuState.otherAppIcon
-                                    sourceSize: Qt.size(68, 68)
-                                    fillMode: Image.PreserveAspectCrop
-                                    clip: true
-                                    smooth: true
-                                }
-                                Label {
-                                    Layout.fillWidth: true
-                                    text: entry.modelData.text
-                                    horizontalAlignment: Text.AlignLeft
-                                    font: CurrentTheme.theme.bodyMedium.font
-                                    color: CurrentTheme.theme.bodyMedium.color
-                                }
-                            }
-                        }
-                    }
+                    row: modelData
+                    langCode: menu.shownLangCode
+                    otherAppIcon: menuState.otherAppIcon
+                    onActivated: item => menu.activate(modelData, item)
                 }
             }
         }

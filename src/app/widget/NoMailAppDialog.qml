@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Material
 import Corvella
 
@@ -15,11 +16,10 @@ Dialog {
     width: Math.min(parent ? parent.width - 48 : 320, 360)
     modal: true
     title: texts.title
-    // Fixed English texts: laid out left to right whatever the app language.
-    LayoutMirroring.enabled: false
-    LayoutMirroring.childrenInherit: true
 
     Label {
+        // Fixed English texts: laid out left to right whatever the app language.
+        LayoutMirroring.enabled: false
         width: dialog.availableWidth
         text: dialog.texts.text
         wrapMode: Text.Wrap

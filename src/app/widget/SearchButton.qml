@@ -21,13 +21,15 @@ IconButton {
         });
     }
 
-    onClicked: searchLabel.ready ? _openSearch() : (_openWhenReady = true)
+    // The placeholder is the word of the current language, so a press right after a change
+    // of language waits for its lookup.
+    onClicked: searchLabel.current ? _openSearch() : (_openWhenReady = true)
 
     TranslatedTextState {
         id: searchLabel
 
         labelKey: "SEARCH"
         langCode: button.langCode
-        onReadyChanged: if (ready && button._openWhenReady) button._openSearch()
+        onReadyChanged: if (current && button._openWhenReady) button._openSearch()
     }
 }

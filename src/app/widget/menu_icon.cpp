@@ -41,6 +41,22 @@ void contactCard(QPainter &p, const QColor &c) {
     stroke(p, segment({5.5, 16.5}, {18.5, 16.5}), c, 1.6);
 }
 
+void shareBox(QPainter &p, const QColor &c) {
+    // An open box with an arrow leaving it upwards.
+    QPainterPath box(QPointF(8.5, 9.5));
+    box.lineTo(5.5, 9.5);
+    box.lineTo(5.5, 21);
+    box.lineTo(18.5, 21);
+    box.lineTo(18.5, 9.5);
+    box.lineTo(15.5, 9.5);
+    stroke(p, box, c, 1.8);
+    stroke(p, segment({12, 3}, {12, 14.5}), c, 1.8);
+    QPainterPath head(QPointF(8.5, 6.5));
+    head.lineTo(12, 3);
+    head.lineTo(15.5, 6.5);
+    stroke(p, head, c, 1.8);
+}
+
 void list(QPainter &p, const QColor &c) {
     for (qreal y : {6.5, 12.0, 17.5}) {
         p.setPen(Qt::NoPen);
@@ -89,7 +105,7 @@ const std::map<QString, Painter> &shapes() {
     static const std::map<QString, Painter> table{
         {u"contact_mail"_s, contactCard}, {u"list"_s, list},
         {u"warning"_s, warning},          {u"infinity"_s, infinity},
-        {u"check_circle"_s, checkCircle},
+        {u"check_circle"_s, checkCircle}, {u"share_box"_s, shareBox},
     };
     return table;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The line icons of the menu, contact and share lists and the language list's check mark.
 // Draws the shapes these lists need beyond the app's shared set (a contact card, a list, a
-// warning triangle, an infinity loop, a filled check circle) and the shared ones by name.
+// warning triangle, an infinity loop, a filled check circle, a box with an arrow leaving it)
+// and the shared ones by name.
 
 #include <QColor>
 #include <QQuickPaintedItem>

@@ -18,6 +18,7 @@ class TranslatedTextState : public ReloadingState {
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY inputsChanged)
     Q_PROPERTY(corvella::AsyncValue *label READ label CONSTANT)
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
+    Q_PROPERTY(bool current READ current NOTIFY readyChanged)
     Q_PROPERTY(QString text READ text NOTIFY readyChanged)
 
 public:
@@ -32,8 +33,10 @@ public:
     void setEnabled(bool enabled);
 
     AsyncValue *label() { return &m_label; }
-    /// Whether the text has arrived.
+    /// Whether a text has arrived (an earlier one stays while a new lookup runs).
     bool ready() const { return m_label.status() == AsyncValue::Status::Ready; }
+    /// Whether the text is the one of the current key and language.
+    bool current() const { return ready() && !m_label.loading() && !m_scheduled; }
     QString text() const { return m_label.value().toString(); }
 
 signals:
@@ -44,9 +47,12 @@ protected:
     void reload() override;
 
 private:
+    void inputChanged();
+
     QString m_labelKey;
     QString m_langCode;
     bool m_enabled = true;
+    bool m_scheduled = false; // inputs changed; the lookup for them has not started yet
     AsyncValue m_label;
 };
 
