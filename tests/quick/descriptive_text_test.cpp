@@ -136,7 +136,9 @@ TEST_F(DescriptiveText, SectionsWithNothingToShowTakeNoRoom) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         SCOPED_TRACE(cases[i].what);
         ASSERT_NE(items[i], nullptr);
-        EXPECT_EQ(shown(items[i]), cases[i].visible);
+        EXPECT_EQ(shown(items[i]), cases[i].visible)
+            << "visible " << items[i]->isVisible() << " height " << items[i]->height() << " implicit "
+            << items[i]->implicitHeight() << " items " << items[i]->property("items").toStringList().size();
         if (!cases[i].visible)
             EXPECT_EQ(items[i]->height(), 0);
     }
