@@ -13,7 +13,6 @@ Column {
     readonly property bool shown: SectionRules.bulletedListShown(labelKey, langCode)
 
     visible: shown && lookup.ready && items.length > 0
-    height: visible ? implicitHeight : 0
     Accessible.role: Accessible.List
     Accessible.name: lookup.text
 

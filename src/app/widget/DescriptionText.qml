@@ -11,7 +11,6 @@ Text {
     property string description
 
     visible: lookup.ready && description !== ""
-    height: visible ? implicitHeight : 0
     wrapMode: Text.Wrap
     textFormat: Text.RichText
     horizontalAlignment: Text.AlignLeft

@@ -15,7 +15,6 @@ Column {
     readonly property int tileSize: SectionRules.relatedTileSize(Window.width, Window.height)
 
     visible: lookup.ready && knots.length > 0
-    height: visible ? implicitHeight : 0
     Accessible.role: Accessible.List
     Accessible.name: lookup.text
 

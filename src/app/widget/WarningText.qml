@@ -11,7 +11,6 @@ Text {
     property bool showWarning
 
     visible: lookup.ready && warning !== "" && showWarning
-    height: visible ? implicitHeight : 0
     wrapMode: Text.Wrap
     textFormat: Text.RichText
     horizontalAlignment: Text.AlignLeft
