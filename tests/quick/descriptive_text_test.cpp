@@ -54,7 +54,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    /// Builds `qml` (one element with the given properties) inside a 375 wide column.
+    /// Builds `element` (one element with the given properties) 375 wide.
     QQuickItem *make(const QString &element) {
         QQmlComponent component(&engine);
         component.setData(
@@ -66,7 +66,10 @@ protected:
             return nullptr;
         root->setParentItem(window.contentItem());
         owned.emplace_back(root);
-        return root->childItems().value(0);
+        QQuickItem *made = root->childItems().value(0);
+        if (made)
+            made->setWidth(root->width()); // as the knot's section column gives its sections
+        return made;
     }
 
     /// Waits until every label lookup below the window has had its answer.
@@ -142,9 +145,7 @@ TEST_F(DescriptiveText, SectionsWithNothingToShowTakeNoRoom) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         SCOPED_TRACE(cases[i].what);
         ASSERT_NE(items[i], nullptr);
-        EXPECT_EQ(shown(items[i]), cases[i].visible)
-            << "visible " << items[i]->isVisible() << " height " << items[i]->height() << " implicit "
-            << items[i]->implicitHeight() << " items " << items[i]->property("items").toStringList().size();
+        EXPECT_EQ(shown(items[i]), cases[i].visible);
     }
     // English names in English are not even looked up.
     EXPECT_EQ(items[9]->findChild<TranslatedTextState *>()->label()->status(), AsyncValue::Status::Pending);
