@@ -39,7 +39,8 @@ TEST(ContactScreen, EntriesOpenTheComposerOrTheNoMailDialog) {
     ASSERT_TRUE(test::waitUntil([&] {
         QQuickItem *problem = app.item(u"mailEntry_PROBLEM"_s);
         QQuickItem *suggest = app.item(u"mailEntry_SUGGEST"_s);
-        return problem && suggest && problem->property("labelReady").toBool() && suggest->property("labelReady").toBool();
+        return problem && suggest && problem->property("labelReady").toBool() &&
+               suggest->property("labelReady").toBool();
     }));
     EXPECT_EQ(app.item(u"mailEntry_PROBLEM"_s)->property("labelText").toString(), u"Report a Problem"_s);
 
@@ -58,9 +59,11 @@ TEST(ContactScreen, EntriesOpenTheComposerOrTheNoMailDialog) {
             ok = app.item(u"noMailOk"_s);
             return ok && ok->isVisible() && ok->property("opacity").toDouble() == 1;
         }));
-        EXPECT_EQ(page->findChild<QObject *>(u"noMailDialog"_s)->property("title").toString(), u"Email App Not Found"_s);
+        EXPECT_EQ(page->findChild<QObject *>(u"noMailDialog"_s)->property("title").toString(),
+                  u"Email App Not Found"_s);
         app.click(ok);
-        ASSERT_TRUE(test::waitUntil([&] { return !app.item(u"noMailOk"_s) || !app.item(u"noMailOk"_s)->isVisible(); }));
+        ASSERT_TRUE(test::waitUntil(
+            [&] { return !app.item(u"noMailOk"_s) || !app.item(u"noMailOk"_s)->isVisible(); }));
     }
     EXPECT_EQ(app.mail->composed.size(), 1);
 }

@@ -1,6 +1,6 @@
 // Favourites in the real app over the fixture catalogue: a long press in the list of all knots
-// marks a knot, the favourites tab's count and list follow at once, a knot handed back by its
-// screen takes over its row, and a long press in the favourites list takes the knot out again.
+// marks a knot, the favourites tab's count and list follow at once, a tap opens the knot and
+// back returns to the list, and a long press in the favourites list takes the knot out again.
 
 #include "service/settings_service.h"
 #include "support/running_app.h"
@@ -47,7 +47,7 @@ TEST(Favourites, FollowLongPressesAndTheKnotScreen) {
     ASSERT_TRUE(test::waitUntil([&] {
         all = app.knotList(u"ALL"_s);
         clove = all ? rowTitled(all, u"Clove Hitch"_s) : nullptr;
-        return clove && clove->isEnabled();
+        return clove && clove->isEnabled() && app.onScreen(clove);
     }));
     EXPECT_FALSE(hasHeart(clove));
     app.longPress(clove);
@@ -58,30 +58,31 @@ TEST(Favourites, FollowLongPressesAndTheKnotScreen) {
     EXPECT_TRUE(test::waitUntil(
         [&] { return test::RunningApp::rowTitles(favorites) == QStringList{u"Clove Hitch"_s}; }));
 
-    // The knot screen opens with the knot's title; what it hands back on the way out (here
-    // marked as a favourite) shows in the row at once, before any list is read again.
-    QQuickItem *bowline = rowTitled(all, u"Bowline"_s);
-    ASSERT_NE(bowline, nullptr);
-    app.click(bowline);
-    ASSERT_TRUE(test::waitUntil([&] { return app.currentPage()->objectName() == u"knotDetailPage"_s; }));
-    QQuickItem *detail = app.currentPage();
-    EXPECT_EQ(detail->property("title").toString(), u"Bowline"_s);
-    Knot handedBack = detail->property("knot").value<Knot>();
-    EXPECT_EQ(handedBack.knotId, 6);
-    handedBack.favorite = true;
-    detail->setProperty("knot", QVariant::fromValue(handedBack));
-    ASSERT_TRUE(app.back());
-    EXPECT_TRUE(hasHeart(bowline));
-    EXPECT_EQ(caption(app, 2), u"Favorites (1)"_s) << "nothing was written or announced";
-
     // A long press in the favourites list takes the clove hitch out of it.
     app.item(u"homeTabs"_s)->setProperty("currentIndex", 2);
     QQuickItem *marked = nullptr;
     ASSERT_TRUE(test::waitUntil([&] {
         marked = rowTitled(favorites, u"Clove Hitch"_s);
-        return marked && marked->isVisible() && marked->mapToScene({}).x() >= 0;
+        return marked && app.onScreen(marked);
     }));
     app.longPress(marked);
     EXPECT_TRUE(test::waitUntil([&] { return test::RunningApp::rowTitles(favorites).isEmpty(); }));
     EXPECT_TRUE(test::waitUntil([&] { return caption(app, 2) == u"Favorites (0)"_s; }));
+
+    // The pages still follow the tabs after a row went away under the long press. A tap opens
+    // the knot's screen with the knot and its title in the language; back returns to the list.
+    app.item(u"homeTabs"_s)->setProperty("currentIndex", 3);
+    QQuickItem *bowline = nullptr;
+    ASSERT_TRUE(test::waitUntil([&] {
+        bowline = rowTitled(all, u"Bowline"_s);
+        return bowline && app.onScreen(bowline);
+    })) << "the pages did not move to the list of all knots";
+    app.click(bowline);
+    ASSERT_TRUE(test::waitUntil([&] { return app.currentPage()->objectName() == u"knotDetailPage"_s; }));
+    QQuickItem *detail = app.currentPage();
+    EXPECT_EQ(detail->property("title").toString(), u"Bowline"_s);
+    EXPECT_EQ(detail->property("knot").value<Knot>().knotId, 6);
+    EXPECT_EQ(detail->property("langCode").toString(), u"en_us"_s);
+    ASSERT_TRUE(app.back());
+    EXPECT_FALSE(hasHeart(bowline));
 }

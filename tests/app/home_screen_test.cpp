@@ -92,15 +92,22 @@ TEST(HomeScreen, FollowsTheDeviceLanguageAndEveryRebuildOfTheRoot) {
     const qreal width = app.window->width();
     QQuickItem *menuButton = test::RunningApp::itemsBelow(home, u"titleBarLeading"_s).value(0);
     ASSERT_NE(menuButton, nullptr);
-    EXPECT_GT(menuButton->mapToScene({}).x(), width / 2) << "the drawer button stands at the right";
+    // Positions settle with the next layout pass.
+    EXPECT_TRUE(test::waitUntil([&] { return menuButton->mapToScene({}).x() > width / 2; }))
+        << "the drawer button stands at the right";
     EXPECT_LT(app.item(u"searchButton"_s)->mapToScene({}).x(), width / 2) << "the search button at the left";
     EXPECT_EQ(home->findChild<QObject *>(u"appDrawer"_s)->property("edge").toInt(), int(Qt::RightEdge));
     QQuickItem *firstTab = tabButtons(app).value(0);
     ASSERT_NE(firstTab, nullptr);
-    EXPECT_NEAR(firstTab->mapToScene({firstTab->width(), 0}).x(), width, 1)
-        << "the tabs start at the right edge";
-    ASSERT_TRUE(test::waitUntil([&] { return !app.items(u"categoryRow"_s).isEmpty(); }));
-    QQuickItem *row = app.items(u"categoryRow"_s).first();
+    EXPECT_TRUE(test::waitUntil([&] { return qAbs(firstTab->mapToScene({firstTab->width(), 0}).x() - width) < 1; }))
+        << "the first tab ends at " << firstTab->mapToScene({firstTab->width(), 0}).x() << ", not at the right edge";
+    QQuickItem *row = nullptr;
+    ASSERT_TRUE(test::waitUntil([&] {
+        for (QQuickItem *candidate : app.items(u"categoryRow"_s))
+            if (app.onScreen(candidate))
+                row = candidate;
+        return row != nullptr;
+    }));
     EXPECT_GT(firstBelow<TextureImage>(row)->mapToScene({}).x(), width / 2) << "the icon stands at the right";
 
     // The dark display mode turns the open list screen dark, and the home screen under it.

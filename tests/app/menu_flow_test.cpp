@@ -67,7 +67,8 @@ TEST(NavigationMenu, EntriesFollowTheLanguage) {
     const QStringList everything{u"menuEntry_RATE_APP"_s, u"menuEntry_SHARE"_s, u"menuEntry_GLOSSARY"_s,
                                  u"otherAppsHeading"_s, u"otherAppEntry"_s};
     ASSERT_TRUE(openMenu(app));
-    EXPECT_TRUE(test::waitUntil([&] { return optionalEntries(app) == everything; })) << optionalEntries(app).join(u' ').toStdString();
+    EXPECT_TRUE(test::waitUntil([&] { return optionalEntries(app) == everything; }))
+        << optionalEntries(app).join(u' ').toStdString();
     ASSERT_TRUE(closeMenu(app));
 
     struct Case {
@@ -91,7 +92,8 @@ TEST(NavigationMenu, EntriesFollowTheLanguage) {
         EXPECT_TRUE(test::waitUntil([&] {
             return optionalEntries(app) == c.entries &&
                    entryText(app, u"menuEntry_SETTINGS"_s) == QString::fromUtf8(c.settingsLabel);
-        })) << optionalEntries(app).join(u' ').toStdString() << " / " << entryText(app, u"menuEntry_SETTINGS"_s).toStdString();
+        })) << optionalEntries(app).join(u' ').toStdString()
+            << " / " << entryText(app, u"menuEntry_SETTINGS"_s).toStdString();
         ASSERT_TRUE(closeMenu(app));
     }
 }
@@ -151,7 +153,8 @@ TEST(NavigationMenu, SettingsEntryClosesTheDrawerAndContactOpensOnTop) {
     ASSERT_TRUE(test::waitForPage(app, u"settingsPage"_s));
     EXPECT_TRUE(test::waitUntil([&] { return !drawer(app)->property("visible").toBool(); }));
     ASSERT_TRUE(app.back());
-    EXPECT_FALSE(drawer(app)->property("visible").toBool()) << "back on the home screen, the drawer is closed";
+    EXPECT_FALSE(drawer(app)->property("visible").toBool())
+        << "back on the home screen, the drawer is closed";
 
     ASSERT_TRUE(openMenu(app));
     app.click(app.item(u"menuEntry_CONTACT_US"_s));

@@ -47,7 +47,7 @@ TEST(Search, ListsMatchesInRankOrderInGerman) {
         return same;
     };
     listed(everyKnot);
-    EXPECT_TRUE(test::waitUntil([&] { return subtitles(page).value(4) == u"Bowline (ABOK 2)"_s; }))
+    EXPECT_TRUE(test::waitUntil([&] { return subtitles(page).value(4) == u"Bowline (ABOK 1010)"_s; }))
         << "search rows show the English title: " << subtitles(page).join(u" | "_s).toStdString();
 
     struct Case {

@@ -23,7 +23,9 @@ QQuickItem *openSettings(test::RunningApp &app) {
     return test::openRoute(app, u"/SettingsPage"_s, u"settingsPage"_s);
 }
 
-QColor colourAt(test::RunningApp &app, QPoint at) { return app.window->grabWindow().pixelColor(at); }
+QColor colourAt(test::RunningApp &app, QPoint at) {
+    return app.window->grabWindow().pixelColor(at);
+}
 
 } // namespace
 
@@ -104,5 +106,6 @@ TEST(SettingsScreen, ArabicMirrorsTheScreen) {
     QQuickItem *loop = test::RunningApp::itemsBelow(page, u"loopSwitch"_s).value(0);
     ASSERT_TRUE(test::waitUntil([&] { return loop->mapToScene({}).x() < middle; })) << "controls at the left";
     QList<QQuickItem *> tiles = test::RunningApp::itemsBelow(page, u"appearanceTile"_s);
-    EXPECT_GT(tiles[0]->mapToScene({}).x(), tiles[2]->mapToScene({}).x()) << "the automatic tile comes first, at the right";
+    EXPECT_GT(tiles[0]->mapToScene({}).x(), tiles[2]->mapToScene({}).x())
+        << "the automatic tile comes first, at the right";
 }

@@ -154,8 +154,8 @@ TEST_F(DescriptiveText, SectionsWithNothingToShowTakeNoRoom) {
 
 TEST_F(DescriptiveText, RelatedKnotsAreTilesSizedByTheScreen) {
     DatabaseService &db = locator().lookup<DatabaseService>();
-    const QList<Knot> knots = test::await(db.getItemsInCategory(u"BASIC"_s, u"en_us"_s)).mid(0, 4);
-    ASSERT_EQ(knots.size(), 4);
+    const QList<Knot> knots = test::await(db.getItemsInCategory(u"BASIC"_s, u"en_us"_s)).mid(0, 5);
+    ASSERT_EQ(knots.size(), 5);
     QQuickItem *related = make(u"RelatedList { langCode: \"en_us\" }"_s);
     QVariantList list;
     for (const Knot &k : knots)
@@ -173,8 +173,9 @@ TEST_F(DescriptiveText, RelatedKnotsAreTilesSizedByTheScreen) {
         }
     };
     collect(related);
-    ASSERT_EQ(tiles.size(), 4);
+    ASSERT_EQ(tiles.size(), 5);
     EXPECT_EQ(tiles[0]->width(), 91);
-    // Four tiles of 91 in 375: three to a line, the fourth wraps.
-    EXPECT_GT(tiles[3]->mapToScene({}).y(), tiles[0]->mapToScene({}).y());
+    // Tiles of 91 in 375: four to a line, the fifth wraps.
+    EXPECT_EQ(tiles[3]->mapToScene({}).y(), tiles[0]->mapToScene({}).y());
+    EXPECT_GT(tiles[4]->mapToScene({}).y(), tiles[0]->mapToScene({}).y());
 }

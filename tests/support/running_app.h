@@ -83,6 +83,11 @@ public:
         return waitForSetting(name, value);
     }
 
+    /// Whether the middle of `target` lies inside the window (a tab that has slid into view).
+    bool onScreen(QQuickItem *target) const {
+        const QPointF middle = target->mapToScene(target->boundingRect().center());
+        return target->isVisible() && QRectF(0, 0, window->width(), window->height()).contains(middle);
+    }
     /// Clicks the middle of `target` as a user would.
     void click(QQuickItem *target) const {
         QTest::mouseClick(window, Qt::LeftButton, {},

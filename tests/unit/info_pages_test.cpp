@@ -45,7 +45,8 @@ TEST(LanguageListState, LanguagesInCodeOrderAndAPickStoresAndNotifies) {
     EXPECT_EQ(field(state.futureItems()->value(), u"name"_s)[codes.indexOf(u"de_de"_s)], u"Deutsch"_s);
 
     // Exactly one row is current, and it has the heavier title.
-    EXPECT_EQ(std::count_if(codes.begin(), codes.end(), [&](const QString &c) { return state.isCurrent(c); }), 1);
+    EXPECT_EQ(std::count_if(codes.begin(), codes.end(), [&](const QString &c) { return state.isCurrent(c); }),
+              1);
     EXPECT_EQ(state.titleWeight(u"de_de"_s), 500);
     EXPECT_EQ(state.titleWeight(u"en_us"_s), 300);
 
@@ -62,7 +63,8 @@ TEST(LanguageListState, ACodeMissingFromTheTableMarksNoRow) {
     state.setLangCode(u"xx_xx"_s);
     ASSERT_TRUE(settled(*state.futureItems()));
     const QStringList codes = field(state.futureItems()->value(), u"code"_s);
-    EXPECT_TRUE(std::none_of(codes.begin(), codes.end(), [&](const QString &c) { return state.isCurrent(c); }));
+    EXPECT_TRUE(
+        std::none_of(codes.begin(), codes.end(), [&](const QString &c) { return state.isCurrent(c); }));
 }
 
 TEST(GlossaryPageState, EntriesInFileOrderLoadedAgainOnEveryNotification) {
@@ -175,7 +177,8 @@ TEST(Diagnostics, LinesForTheStoredCounters) {
     EXPECT_EQ(lines[5], u"reviewRequestCount: 2 (12 max requests)"_s);
 
     counters.lastReviewRequestDate = u"2024-03-01 10:20:30.123456"_s;
-    EXPECT_EQ(diagnosticsLines(counters)[4], u"lastReviewRequestDate: 2024-03-01 10:20:30.123456 (30 review wait days)"_s);
+    EXPECT_EQ(diagnosticsLines(counters)[4],
+              u"lastReviewRequestDate: 2024-03-01 10:20:30.123456 (30 review wait days)"_s);
 }
 
 TEST(DiagnosticsPageState, ReadsTheCountersOfThisRun) {

@@ -41,6 +41,36 @@ TEST(KnotRowSecondLine, SynonymsOrInSearchesTheEnglishTitleAndAbok) {
     }
 }
 
+TEST(KnotRowAdoption, TakesTheKnotHandedBackExceptInFavouritesAndSearch) {
+    Knot shown;
+    shown.knotId = 6;
+    Knot handedBack = shown;
+    handedBack.favorite = true; // marked on the knot's screen
+    struct Case {
+        const char *code;
+        QVariant result;
+        bool adopted;
+    };
+    const Case cases[] = {
+        {"ALL", QVariant::fromValue(handedBack), true},
+        {"BASIC", QVariant::fromValue(handedBack), true},
+        // These two lists are queried again instead.
+        {"FAVORITES", QVariant::fromValue(handedBack), false},
+        {"SEARCH", QVariant::fromValue(handedBack), false},
+        // Closed without a knot (a related knot took its place).
+        {"ALL", QVariant(), false},
+        {"ALL", QVariant(u"not a knot"_s), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        KnotListTileState row;
+        row.setProperty("categoryCode", QString::fromLatin1(c.code));
+        row.setKnot(shown);
+        row.adoptReturnedKnot(c.result);
+        EXPECT_EQ(row.favorite(), c.adopted);
+    }
+}
+
 TEST(SearchQuery, AnEmptyTextListsEveryKnotAnyOtherSearches) {
     EXPECT_EQ(searchQuery(u""_s), std::make_pair(u"ALL"_s, QString()));
     EXPECT_EQ(searchQuery(u" "_s), std::make_pair(u"SEARCH"_s, u" "_s));

@@ -35,10 +35,14 @@ TEST(MailListState, RowsShowOnceTheirRequestsAreBuilt) {
         QStringList rows;
     };
     const Case cases[] = {
-        {"contact", [](test::ServiceHarness &h) { return std::make_unique<ContactPageState>(h.settings, &h.messages); },
-         u"CONTACT_US"_s, {u"PROBLEM"_s, u"SUGGEST"_s}},
-        {"share", [](test::ServiceHarness &h) { return std::make_unique<SharePageState>(h.settings, &h.messages); },
-         u"SHARE"_s, {u"EMAIL_FRIEND"_s}},
+        {"contact",
+         [](test::ServiceHarness &h) { return std::make_unique<ContactPageState>(h.settings, &h.messages); },
+         u"CONTACT_US"_s,
+         {u"PROBLEM"_s, u"SUGGEST"_s}},
+        {"share",
+         [](test::ServiceHarness &h) { return std::make_unique<SharePageState>(h.settings, &h.messages); },
+         u"SHARE"_s,
+         {u"EMAIL_FRIEND"_s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,7 +77,8 @@ TEST(MailListState, RowsAndMailsFollowALanguageChange) {
     EXPECT_EQ(state.request(0)->subject, u"Corvella: Problem Report"_s);
 
     h.settings.saveLanguage(u"ja_ja"_s);
-    ASSERT_TRUE(waitUntil([&] { return state.request(0) && state.request(0)->subject.endsWith(u"問題の報告"_s); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return state.request(0) && state.request(0)->subject.endsWith(u"問題の報告"_s); }));
     EXPECT_EQ(state.language()->value().toString(), u"ja_ja"_s);
     EXPECT_TRUE(state.request(1)->body.startsWith(u"結びの名前: "_s));
 }

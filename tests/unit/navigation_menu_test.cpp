@@ -30,7 +30,8 @@ QStringList rowNames(const QVariantList &rows) {
     for (const QVariant &row : rows) {
         const QVariantMap map = row.toMap();
         const QString kind = map.value(u"kind"_s).toString();
-        const QString what = map.contains(u"label"_s) ? map.value(u"label"_s).toString() : map.value(u"text"_s).toString();
+        const QString what =
+            map.contains(u"label"_s) ? map.value(u"label"_s).toString() : map.value(u"text"_s).toString();
         names << (what.isEmpty() ? kind : kind + u':' + what);
     }
     return names;
@@ -51,8 +52,8 @@ struct FakeOpener {
 struct Menu {
     test::ServiceHarness h;
     FakeOpener universal, inApp;
-    NavigationMenuState state{NavigationMenuState::Services{h.settings, h.database, &h.messages, universal.fn(),
-                                                            inApp.fn(), test::fixtureAssetRoot()}};
+    NavigationMenuState state{NavigationMenuState::Services{
+        h.settings, h.database, &h.messages, universal.fn(), inApp.fn(), test::fixtureAssetRoot()}};
 };
 
 } // namespace
@@ -67,20 +68,25 @@ TEST(NavigationEntries, RowsByLanguage) {
     };
     const Case cases[] = {
         {"en_us", true,
-         common + QStringList{u"action:RATE_APP"_s, u"action:SHARE"_s, u"route:CONTACT_US"_s, u"route:ABOUT"_s,
-                              u"route:GLOSSARY"_s} + otherApp},
+         common +
+             QStringList{u"action:RATE_APP"_s, u"action:SHARE"_s, u"route:CONTACT_US"_s, u"route:ABOUT"_s,
+                         u"route:GLOSSARY"_s} +
+             otherApp},
         {"en_gb", false,
-         common + QStringList{u"action:RATE_APP"_s, u"route:CONTACT_US"_s, u"route:ABOUT"_s, u"route:GLOSSARY"_s} +
+         common +
+             QStringList{u"action:RATE_APP"_s, u"route:CONTACT_US"_s, u"route:ABOUT"_s, u"route:GLOSSARY"_s} +
              otherApp},
         {"de_de", true,
-         common + QStringList{u"action:RATE_APP"_s, u"action:SHARE"_s, u"route:CONTACT_US"_s, u"route:ABOUT"_s} +
+         common +
+             QStringList{u"action:RATE_APP"_s, u"action:SHARE"_s, u"route:CONTACT_US"_s, u"route:ABOUT"_s} +
              otherApp},
         // No rating, no heading, no other app, no glossary.
         {"ru_ru", true,
          common + QStringList{u"action:SHARE"_s, u"route:CONTACT_US"_s, u"route:ABOUT"_s, u"space"_s}},
         // Only the exact codes count.
         {"en", true,
-         common + QStringList{u"action:RATE_APP"_s, u"action:SHARE"_s, u"route:CONTACT_US"_s, u"route:ABOUT"_s} +
+         common +
+             QStringList{u"action:RATE_APP"_s, u"action:SHARE"_s, u"route:CONTACT_US"_s, u"route:ABOUT"_s} +
              otherApp},
     };
     for (const Case &c : cases) {
@@ -144,8 +150,8 @@ TEST(NavigationMenuState, AGivenLanguageIsUsedWithoutReading) {
 TEST(NavigationMenuState, WithoutMessagingThereIsNoShareRow) {
     test::ServiceHarness h;
     FakeOpener opener;
-    NavigationMenuState state{NavigationMenuState::Services{h.settings, h.database, nullptr, opener.fn(), opener.fn(),
-                                                            test::fixtureAssetRoot()}};
+    NavigationMenuState state{NavigationMenuState::Services{h.settings, h.database, nullptr, opener.fn(),
+                                                            opener.fn(), test::fixtureAssetRoot()}};
     state.start();
     ASSERT_TRUE(waitUntil([&] { return state.language()->status() == AsyncValue::Status::Ready; }));
     test::waitUntil([] { return false; }, 50);
@@ -155,7 +161,8 @@ TEST(NavigationMenuState, WithoutMessagingThereIsNoShareRow) {
 }
 
 TEST(NavigationMenuState, OtherAppOpensAsUniversalLinkElseInTheAppView) {
-    const QUrl store(u"https://"_s + AppConfig::storeWebHost + u"/app/brenvask/id"_s + AppConfig::otherAppStoreId);
+    const QUrl store(u"https://"_s + AppConfig::storeWebHost + u"/app/brenvask/id"_s +
+                     AppConfig::otherAppStoreId);
     EXPECT_EQ(otherAppStoreUrl(), store);
     struct Case {
         const char *name;

@@ -14,9 +14,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QVariantMap fixtureMap() {
-    return {{u"language"_s, u"en_us"_s},       {u"displaymode"_s, u"DARK"_s},
-            {u"tabbar_count"_s, u"true"_s},    {u"continuous_loop"_s, u"false"_s},
-            {u"repeat_delay"_s, u"4.0"_s},     {u"sensitivity"_s, u"12.5"_s},
+    return {{u"language"_s, u"en_us"_s},
+            {u"displaymode"_s, u"DARK"_s},
+            {u"tabbar_count"_s, u"true"_s},
+            {u"continuous_loop"_s, u"false"_s},
+            {u"repeat_delay"_s, u"4.0"_s},
+            {u"sensitivity"_s, u"12.5"_s},
             {u"disable_screen_timeout"_s, u"yes"_s}};
 }
 
@@ -135,9 +138,9 @@ TEST(SettingsPageState, LayoutByOrientation) {
         double appearance, tile, switchRow, sliderRow;
     };
     const Case cases[] = {
-        {412, 915, 412, 94.5, 412, 412},                  // portrait: (412 - 34) / 4
-        {915, 412, 610, 152.5, 587.333333, 591.333333},   // landscape: two thirds
-        {600, 600, 600, 141.5, 600, 600},                 // square counts as portrait
+        {412, 915, 412, 94.5, 412, 412},                // portrait: (412 - 34) / 4
+        {915, 412, 610, 152.5, 587.333333, 591.333333}, // landscape: two thirds
+        {600, 600, 600, 141.5, 600, 600},               // square counts as portrait
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.w);
@@ -159,5 +162,6 @@ TEST(SettingsPageState, TilesInOrderWithTheirPictures) {
     }
     EXPECT_EQ(modes, (QStringList{u"SYSTEM"_s, u"DARK"_s, u"LIGHT"_s}));
     EXPECT_EQ(captions, (QStringList{u"AUTOMATIC"_s, u"DARK"_s, u"LIGHT"_s}));
-    EXPECT_EQ(tiles[1].toMap().value(u"picture"_s).toUrl().toLocalFile(), u"/assets-root/assets/images/dark.png"_s);
+    EXPECT_EQ(tiles[1].toMap().value(u"picture"_s).toUrl().toLocalFile(),
+              u"/assets-root/assets/images/dark.png"_s);
 }

@@ -57,32 +57,21 @@ Page {
         implicitHeight: 1
         color: Material.dividerColor
     }
-    component AddressRow: RowLayout {
-        id: addressRow
-
+    // A bold caption and a plain address as one line of text, so that the pair keeps its
+    // reading order in a right-to-left layout; cut off at the screen edge when too long.
+    component AddressLine: Label {
         property string caption
         property string address
 
         Layout.fillWidth: true
-        spacing: 0
-
-        Label {
-            text: addressRow.caption
-            font.weight: Font.Bold
-            font.pixelSize: CurrentTheme.theme.bodyMedium.pixelSize
-            color: CurrentTheme.theme.bodyMedium.color
-        }
-        // Kept on one line and cut off at the screen edge when too long.
-        Label {
-            Layout.fillWidth: true
-            text: addressRow.address
-            clip: true
-            wrapMode: Text.NoWrap
-            horizontalAlignment: Text.AlignLeft
-            font: CurrentTheme.theme.bodyMedium.font
-            color: CurrentTheme.theme.bodyMedium.color
-            Accessible.name: addressRow.caption + text
-        }
+        text: "<b>" + caption + "</b>" + address
+        textFormat: Text.StyledText
+        wrapMode: Text.NoWrap
+        clip: true
+        horizontalAlignment: Text.AlignLeft
+        font: CurrentTheme.theme.bodyMedium.font
+        color: CurrentTheme.theme.bodyMedium.color
+        Accessible.name: caption + address
     }
 
     Flickable {
@@ -153,11 +142,13 @@ Page {
             LargeParagraph {
                 text: page.body.contact ?? ""
             }
-            AddressRow {
+            AddressLine {
+                objectName: "aboutEmail"
                 caption: "Email: "
                 address: about.email
             }
-            AddressRow {
+            AddressLine {
+                objectName: "aboutWebsite"
                 caption: "Website: "
                 address: about.website
             }

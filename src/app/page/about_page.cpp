@@ -14,13 +14,16 @@ QVariantMap createAboutPage(const QString &langCode, const Eula &eula) {
     QStringList paragraphs{eula.p1, eula.p2};
     if (english)
         paragraphs << eula.p3 << eula.p4 << eula.p5 << eula.p6 << eula.p7;
-    return {{u"license"_s, eula.license}, {u"paragraphs"_s, paragraphs}, {u"attribution"_s, english},
-            {u"abok"_s, eula.abok},       {u"cc"_s, eula.cc},             {u"contact"_s, eula.contact}};
+    return {{u"license"_s, eula.license}, {u"paragraphs"_s, paragraphs},
+            {u"attribution"_s, english},  {u"abok"_s, eula.abok},
+            {u"cc"_s, eula.cc},           {u"contact"_s, eula.contact}};
 }
 
-AboutPageState::AboutPageState(QObject *parent) : AboutPageState(locator().lookup<DatabaseService>(), parent) {}
+AboutPageState::AboutPageState(QObject *parent)
+    : AboutPageState(locator().lookup<DatabaseService>(), parent) {}
 
-AboutPageState::AboutPageState(DatabaseService &database, QObject *parent) : QObject(parent), m_database(database) {}
+AboutPageState::AboutPageState(DatabaseService &database, QObject *parent)
+    : QObject(parent), m_database(database) {}
 
 void AboutPageState::setLangCode(const QString &code) {
     if (code == m_langCode)

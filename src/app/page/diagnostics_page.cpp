@@ -15,10 +15,12 @@ QStringList diagnosticsLines(const ReviewRequest &counters) {
         counters.lastReviewRequestDate.isNull() ? u"null"_s : counters.lastReviewRequestDate;
     return {AppConfig::productName + u" v"_s + AppConfig::dataVersion,
             AppConfig::copyright(),
-            u"knotsViewedCount: %1 (%2 threshold)"_s.arg(counters.knotsViewedCount).arg(ReviewLimits::knotsViewed),
+            u"knotsViewedCount: %1 (%2 threshold)"_s.arg(counters.knotsViewedCount)
+                .arg(ReviewLimits::knotsViewed),
             u"appOpenedCount: %1 (%2 threshold)"_s.arg(counters.appOpenedCount).arg(ReviewLimits::appOpened),
             u"lastReviewRequestDate: %1 (%2 review wait days)"_s.arg(lastDate).arg(ReviewLimits::waitDays),
-            u"reviewRequestCount: %1 (%2 max requests)"_s.arg(counters.reviewRequestCount).arg(ReviewLimits::maxRequests)};
+            u"reviewRequestCount: %1 (%2 max requests)"_s.arg(counters.reviewRequestCount)
+                .arg(ReviewLimits::maxRequests)};
 }
 
 DiagnosticsPageState::DiagnosticsPageState(QObject *parent)
@@ -28,8 +30,9 @@ DiagnosticsPageState::DiagnosticsPageState(DatabaseService &database, QObject *p
     : QObject(parent), m_database(database) {}
 
 void DiagnosticsPageState::load() {
-    m_lines.track<ReviewRequest>(m_database.getReviewRequest(),
-                                 [](const ReviewRequest &counters) { return QVariant(diagnosticsLines(counters)); });
+    m_lines.track<ReviewRequest>(m_database.getReviewRequest(), [](const ReviewRequest &counters) {
+        return QVariant(diagnosticsLines(counters));
+    });
 }
 
 } // namespace corvella

@@ -39,12 +39,13 @@ void GlossaryPageState::componentComplete() {
 }
 
 void GlossaryPageState::load() {
-    m_entries.track<QList<GlossaryItem>>(m_database.getGlossary(m_langCode), [](const QList<GlossaryItem> &items) {
-        QVariantList rows;
-        for (const GlossaryItem &item : items)
-            rows << toVariantMap(item.toMap());
-        return QVariant(rows);
-    });
+    m_entries.track<QList<GlossaryItem>>(m_database.getGlossary(m_langCode),
+                                         [](const QList<GlossaryItem> &items) {
+                                             QVariantList rows;
+                                             for (const GlossaryItem &item : items)
+                                                 rows << toVariantMap(item.toMap());
+                                             return QVariant(rows);
+                                         });
 }
 
 } // namespace corvella

@@ -4,7 +4,8 @@
 
 namespace corvella {
 
-LanguageReader::LanguageReader(SettingsService &settings, QObject *parent) : QObject(parent), m_settings(settings) {
+LanguageReader::LanguageReader(SettingsService &settings, QObject *parent)
+    : QObject(parent), m_settings(settings) {
     // Only a load that finished and is still the newest announces its code: the holder drops
     // what an older read still delivers.
     connect(&m_language, &AsyncValue::changed, this, [this] {

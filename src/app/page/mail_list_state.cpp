@@ -29,15 +29,17 @@ void MailListState::build(const QString &code) {
         return;
     // All requests are started before any is waited for.
     for (size_t i = 0; i < m_table.size(); ++i)
-        m_requests[i]->track<MailRequest>(m_table[i].build(*m_messages, code),
-                                          [](const MailRequest &request) { return QVariant::fromValue(request); });
+        m_requests[i]->track<MailRequest>(
+            m_table[i].build(*m_messages, code),
+            [](const MailRequest &request) { return QVariant::fromValue(request); });
 }
 
 QVariantList MailListState::entries() const {
     QVariantList rows;
     for (size_t i = 0; i < m_table.size(); ++i)
         if (m_requests[i]->status() == AsyncValue::Status::Ready)
-            rows << QVariantMap{{u"index"_s, int(i)}, {u"icon"_s, m_table[i].icon}, {u"label"_s, m_table[i].label}};
+            rows << QVariantMap{
+                {u"index"_s, int(i)}, {u"icon"_s, m_table[i].icon}, {u"label"_s, m_table[i].label}};
     return rows;
 }
 

@@ -41,8 +41,8 @@ public:
     };
 
     /// Null `messages` builds no request, so the list stays empty.
-    MailListState(SettingsService &settings, MessageService *messages, QString titleKey, std::vector<Entry> table,
-                  QObject *parent = nullptr);
+    MailListState(SettingsService &settings, MessageService *messages, QString titleKey,
+                  std::vector<Entry> table, QObject *parent = nullptr);
     ~MailListState() override;
 
     /// Starts reading the language; QML does so once the element is complete.

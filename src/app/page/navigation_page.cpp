@@ -52,7 +52,8 @@ QCoro::Task<QVariantMap> shareContent(MessageService *messages, DatabaseService 
     co_return QVariantMap{{u"text"_s, textValue}, {u"subject"_s, subjectValue}};
 }
 
-QCoro::Task<bool> openEitherWay(NavigationMenuState::OpenUrl first, NavigationMenuState::OpenUrl second, QUrl url) {
+QCoro::Task<bool> openEitherWay(NavigationMenuState::OpenUrl first, NavigationMenuState::OpenUrl second,
+                                QUrl url) {
     if (co_await first(url))
         co_return true;
     co_return co_await second(url);
@@ -148,7 +149,8 @@ void NavigationMenuState::share(QQuickItem *anchor) {
     if (!m_services.messages || m_share.status() != AsyncValue::Status::Ready)
         return;
     const QVariantMap content = m_share.value().toMap();
-    m_services.messages->share(content.value(u"text"_s).toString(), content.value(u"subject"_s).toString(), anchor);
+    m_services.messages->share(content.value(u"text"_s).toString(), content.value(u"subject"_s).toString(),
+                               anchor);
 }
 
 void NavigationMenuState::launchOtherApp() {

@@ -46,7 +46,7 @@ public:
     struct Services {
         SettingsService &settings;
         DatabaseService &database;
-        MessageService *messages; ///< null when it cannot be made: no rating, no share row
+        MessageService *messages;    ///< null when it cannot be made: no rating, no share row
         OpenUrl openAsUniversalLink; ///< hand the address to an app that claims it, no browser
         OpenUrl openInAppView;       ///< show the address in a web view inside the app
         QString assetRoot;

@@ -25,8 +25,8 @@ double requiredNumber(const QVariantMap &settings, const QString &key) {
     bool ok = false;
     const double value = settings.value(key).toString().toDouble(&ok);
     if (!ok)
-        throw std::invalid_argument(key.toStdString() + " is not a decimal number: " +
-                                    settings.value(key).toString().toStdString());
+        throw std::invalid_argument(
+            key.toStdString() + " is not a decimal number: " + settings.value(key).toString().toStdString());
     return value;
 }
 
@@ -40,7 +40,8 @@ QString flagText(bool on) {
 
 QVariantList makeTiles(const QString &assetRoot) {
     const AssetBundle assets(assetRoot);
-    auto tile = [&](const QString &picture, const QString &caption, const QString &tooltip, const QString &mode) {
+    auto tile = [&](const QString &picture, const QString &caption, const QString &tooltip,
+                    const QString &mode) {
         return QVariantMap{{u"picture"_s, QUrl::fromLocalFile(assets.pathOf(picture))},
                            {u"caption"_s, caption},
                            {u"tooltip"_s, tooltip},
@@ -66,8 +67,9 @@ QString formatRepeatDelay(double seconds) {
 }
 
 SettingsPageState::SettingsPageState(QObject *parent)
-    : SettingsPageState([](const Setting &setting) { locator().lookup<SettingsService>().saveSetting(setting); },
-                        AssetBundle::defaultRoot(), parent) {}
+    : SettingsPageState(
+          [](const Setting &setting) { locator().lookup<SettingsService>().saveSetting(setting); },
+          AssetBundle::defaultRoot(), parent) {}
 
 SettingsPageState::SettingsPageState(Save save, QString assetRoot, QObject *parent)
     : QObject(parent), m_save(std::move(save)), m_tiles(makeTiles(assetRoot)) {}

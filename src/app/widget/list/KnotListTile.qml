@@ -23,7 +23,9 @@ ItemDelegate {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
     onClicked: Router.open("/KnotDetailPage", row.detailArguments(index), result => row.adoptReturnedKnot(result))
-    onPressAndHold: row.toggleFavorite()
+    onPressAndHold: row.toggleFavorite(true)
+    onReleased: row.pressEnded()
+    onCanceled: row.pressEnded()
 
     KnotListTileState {
         id: row

@@ -5,6 +5,8 @@
 #include "service/settings_service.h"
 #include "service_locator.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace corvella {
@@ -22,7 +24,10 @@ KnotListTileState::KnotListTileState(QObject *parent) : ReloadingState(parent) {
     connect(&m_details, &AsyncValue::changed, this, &KnotListTileState::detailsChanged);
 }
 
-KnotListTileState::~KnotListTileState() = default;
+KnotListTileState::~KnotListTileState() {
+    // Gone before the press ended: the change must still be announced.
+    pressEnded();
+}
 
 void KnotListTileState::setKnot(const Knot &knot) {
     if (knot == m_knot)
@@ -58,11 +63,22 @@ QVariantMap KnotListTileState::detailArguments(int position) const {
             {u"langCode"_s, m_langCode}};
 }
 
-void KnotListTileState::toggleFavorite() {
+void KnotListTileState::toggleFavorite(bool pressDown) {
     m_knot.favorite = !m_knot.favorite;
     emit knotChanged();
     // The write is queued ahead of every query the notification starts, so they all see it.
     locator().lookup<DatabaseService>().setFavorite(m_knot.knotId, m_knot.favorite);
+    // The notification makes the lists query again, which can take this very row away (a knot
+    // leaving the favourites). Taken away under a finger that is still down, the row would
+    // never see the release, and the swiping pages around it would stay caught in a press.
+    m_notifyOnRelease = pressDown;
+    if (!pressDown)
+        locator().lookup<SettingsService>().notifyListeners();
+}
+
+void KnotListTileState::pressEnded() {
+    if (!std::exchange(m_notifyOnRelease, false))
+        return;
     locator().lookup<SettingsService>().notifyListeners();
 }
 

@@ -48,8 +48,11 @@ public:
 
     /// The arguments of the detail route for the row at `position`.
     Q_INVOKABLE QVariantMap detailArguments(int position) const;
-    /// Flips the favourite flag, starts writing it and notifies the settings listeners.
-    Q_INVOKABLE void toggleFavorite();
+    /// Flips the favourite flag and starts writing it; the settings listeners are notified
+    /// when the press that toggled it ends (pressEnded), or at once when no press is down.
+    Q_INVOKABLE void toggleFavorite(bool pressDown = false);
+    /// The finger or button that long-pressed the row has let go (or the press was cancelled).
+    Q_INVOKABLE void pressEnded();
     /// Takes `result` as the row's knot when it is a Knot and the list is neither the
     /// favourites nor a search (those lists are queried again instead).
     Q_INVOKABLE void adoptReturnedKnot(const QVariant &result);
@@ -68,6 +71,7 @@ private:
     QString m_categoryCode;
     QString m_langCode;
     bool m_started = false;
+    bool m_notifyOnRelease = false;
     AsyncValue m_details;
     std::shared_ptr<KnotDetailRecord> m_record;
 };
