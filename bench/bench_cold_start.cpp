@@ -52,6 +52,9 @@ struct Package : platform::PackageInfoService {
         return QtFuture::makeReadyFuture(platform::PackageFacts{u"9.6.5"_s, u"1"_s});
     }
 };
+struct UrlOpener : platform::UrlOpenerService {
+    QFuture<bool> openUrl(const QUrl &) override { return QtFuture::makeReadyFuture(false); }
+};
 struct WakeLock : platform::WakeLockService {
     void enable() override {}
     void disable() override {}
@@ -85,6 +88,7 @@ int runChild(int argc, char **argv, const QString &dataDir) {
     registry.registrarFor(QString::fromLatin1(names::packageInfo)).publish(std::make_shared<Package>());
     registry.registrarFor(QString::fromLatin1(names::paths)).publish(std::make_shared<Paths>());
     registry.registrarFor(QString::fromLatin1(names::sqlite)).publish(std::make_shared<Sqlite>(dataDir));
+    registry.registrarFor(QString::fromLatin1(names::urlOpener)).publish(std::make_shared<UrlOpener>());
     registry.registrarFor(QString::fromLatin1(names::wakeLock)).publish(std::make_shared<WakeLock>());
     QQmlApplicationEngine engine;
     if (corvella_app_main(&registry, &engine) != 0)

@@ -108,7 +108,7 @@ ApplicationWindow {
     }
 
     Shortcut {
-        sequences: ["Esc", "Alt+Left", StandardKey.Back]
+        sequences: ["Esc", "Alt+Left"]
         enabled: stack.depth > 1
         onActivated: window.back()
     }

@@ -22,6 +22,20 @@ Page {
     LayoutMirroring.enabled: rightToLeft
     LayoutMirroring.childrenInherit: true
 
+    // Right to left, the strip of pages is anchored at its right end: a change of direction or
+    // of width (turning the device) would leave whichever page then lies in view selected.
+    // Bring back the tab that was selected.
+    function _keepSelectedPage() {
+        const selected = tabBar.currentIndex;
+        Qt.callLater(() => {
+            swipe.contentItem.positionViewAtIndex(selected, ListView.Beginning);
+            swipe.setCurrentIndex(selected);
+            tabBar.setCurrentIndex(selected);
+        });
+    }
+
+    onRightToLeftChanged: _keepSelectedPage()
+
     HomePageState {
         id: homeState
 
@@ -66,7 +80,9 @@ Page {
 
             objectName: "homeTabs"
             Layout.fillWidth: true
-            currentIndex: swipe.currentIndex
+            // A row 42 high whatever the script of the captions.
+            implicitHeight: 42
+            onCurrentIndexChanged: swipe.setCurrentIndex(currentIndex)
             Material.accent: CurrentTheme.theme.secondary
             background: Rectangle {
                 implicitHeight: 42
@@ -86,6 +102,8 @@ Page {
                     // Sized to their captions and packed against the start edge.
                     width: implicitWidth
                     height: 42
+                    topPadding: 0
+                    bottomPadding: 0
                     text: home.tabs[index]?.caption ?? ""
                     focusPolicy: Qt.StrongFocus
                     Accessible.name: text
@@ -108,9 +126,12 @@ Page {
     SwipeView {
         id: swipe
 
+        objectName: "homePages"
         anchors.fill: parent
         visible: home.ready
-        currentIndex: tabBar.currentIndex
+        // The tab row and the pages follow each other, whichever the user moved.
+        onCurrentIndexChanged: tabBar.setCurrentIndex(currentIndex)
+        onWidthChanged: home._keepSelectedPage()
 
         Repeater {
             model: home.tabs.length

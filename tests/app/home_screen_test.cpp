@@ -2,7 +2,7 @@
 // device's language, then the screen follows the settings it is rebuilt from: tab counts,
 // a right-to-left language and the dark display mode, on every screen that is open.
 
-#include "current_theme.h"
+#include "model/category.h"
 #include "support/running_app.h"
 #include "widget/texture_image.h"
 
@@ -83,12 +83,22 @@ TEST(HomeScreen, FollowsTheDeviceLanguageAndEveryRebuildOfTheRoot) {
                          u"Neue Knoten (0)"_s});
     EXPECT_EQ(tabs->property("currentIndex").toInt(), 3);
 
-    // Hebrew: new captions, and the whole screen mirrored.
-    tabs->setProperty("currentIndex", 0);
+    // Hebrew: new captions, the same tab selected, and the whole screen mirrored.
+    tabs->setProperty("currentIndex", 1);
+    QQuickItem *pages = app.item(u"homePages"_s);
+    ASSERT_TRUE(test::waitUntil([&] { return pages->property("currentIndex").toInt() == 1; }));
     locator().lookup<SettingsService>().saveLanguage(u"he_il"_s);
     ASSERT_TRUE(app.waitForSetting(u"language"_s, u"he_il"_s));
     captionsBecome(
         app, {u"קטגוריות (3)"_s, u"סוגים (4)"_s, u"מועדפים (0)"_s, u"כל הקשרים (0)"_s, u"קשרים חדשים (0)"_s});
+    // Turned to landscape and back, right to left, the selection stays too.
+    for (const QSize size : {QSize(915, 412), QSize(412, 915)}) {
+        app.window->resize(size);
+        test::waitUntil([] { return false; }, 300); // the layout settles
+        EXPECT_EQ(tabs->property("currentIndex").toInt(), 1) << size.width();
+        EXPECT_EQ(pages->property("currentIndex").toInt(), 1) << size.width();
+    }
+    tabs->setProperty("currentIndex", 0);
     const qreal width = app.window->width();
     QQuickItem *menuButton = test::RunningApp::itemsBelow(home, u"titleBarLeading"_s).value(0);
     ASSERT_NE(menuButton, nullptr);
@@ -99,8 +109,10 @@ TEST(HomeScreen, FollowsTheDeviceLanguageAndEveryRebuildOfTheRoot) {
     EXPECT_EQ(home->findChild<QObject *>(u"appDrawer"_s)->property("edge").toInt(), int(Qt::RightEdge));
     QQuickItem *firstTab = tabButtons(app).value(0);
     ASSERT_NE(firstTab, nullptr);
-    EXPECT_TRUE(test::waitUntil([&] { return qAbs(firstTab->mapToScene({firstTab->width(), 0}).x() - width) < 1; }))
-        << "the first tab ends at " << firstTab->mapToScene({firstTab->width(), 0}).x() << ", not at the right edge";
+    EXPECT_TRUE(test::waitUntil([&] {
+        return qAbs(firstTab->mapToScene({firstTab->width(), 0}).x() - width) < 1;
+    })) << "the first tab ends at "
+        << firstTab->mapToScene({firstTab->width(), 0}).x() << ", not at the right edge";
     QQuickItem *row = nullptr;
     ASSERT_TRUE(test::waitUntil([&] {
         for (QQuickItem *candidate : app.items(u"categoryRow"_s))
@@ -112,8 +124,12 @@ TEST(HomeScreen, FollowsTheDeviceLanguageAndEveryRebuildOfTheRoot) {
 
     // The dark display mode turns the open list screen dark, and the home screen under it.
     const QPoint body(int(width / 2), app.window->height() - 20);
+    const QString rowTitle = row->property("title").toString();
     app.click(row);
     ASSERT_TRUE(test::waitUntil([&] { return app.currentPage()->objectName() == u"knotListPage"_s; }));
+    EXPECT_EQ(app.currentPage()->property("category").value<Category>().transText, rowTitle);
+    EXPECT_EQ(app.platform.wakeLock->calls, (QStringList{u"disable"_s, u"disable"_s}))
+        << "the list lets the display sleep";
     EXPECT_EQ(colourAt(app, body), QColor(Qt::white));
     ASSERT_TRUE(app.saveSetting(u"displaymode"_s, u"DARK"_s));
     const QColor dark(0x12, 0x12, 0x12);

@@ -79,6 +79,6 @@ TEST(Search, ListsMatchesInRankOrderInGerman) {
 
     // The cross clears the text and every knot is listed again.
     app.click(test::RunningApp::itemsBelow(page, u"searchClear"_s).value(0));
-    EXPECT_EQ(field->property("text").toString(), QString());
+    EXPECT_TRUE(test::waitUntil([&] { return field->property("text").toString().isEmpty(); }));
     listed(everyKnot);
 }

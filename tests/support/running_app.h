@@ -45,16 +45,15 @@ public:
         return waitUntil(
             [&] {
                 QQuickItem *home = item(QStringLiteral("homePage"));
-                return home && (home->property("ready").toBool() || item(QStringLiteral("homeError"))->isVisible());
+                return home &&
+                       (home->property("ready").toBool() || item(QStringLiteral("homeError"))->isVisible());
             },
             timeoutMs);
     }
 
     /// The items with that object name in the window's visual tree (popups included), in
     /// tree order.
-    QList<QQuickItem *> items(const QString &name) const {
-        return itemsBelow(window->contentItem(), name);
-    }
+    QList<QQuickItem *> items(const QString &name) const { return itemsBelow(window->contentItem(), name); }
     /// The first of them, or null.
     QQuickItem *item(const QString &name) const { return items(name).value(0); }
     static QList<QQuickItem *> itemsBelow(QQuickItem *root, const QString &name) {
@@ -83,10 +82,11 @@ public:
         return waitForSetting(name, value);
     }
 
-    /// Whether the middle of `target` lies inside the window (a tab that has slid into view).
+    /// Whether all of `target` lies inside the window (a tab that has finished sliding in).
     bool onScreen(QQuickItem *target) const {
-        const QPointF middle = target->mapToScene(target->boundingRect().center());
-        return target->isVisible() && QRectF(0, 0, window->width(), window->height()).contains(middle);
+        const QRectF area = target->mapRectToScene(target->boundingRect());
+        return target->isVisible() && area.left() > -0.5 && area.top() > -0.5 &&
+               area.right() < window->width() + 0.5 && area.bottom() < window->height() + 0.5;
     }
     /// Clicks the middle of `target` as a user would.
     void click(QQuickItem *target) const {

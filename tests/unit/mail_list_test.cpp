@@ -77,10 +77,13 @@ TEST(MailListState, RowsAndMailsFollowALanguageChange) {
     EXPECT_EQ(state.request(0)->subject, u"Corvella: Problem Report"_s);
 
     h.settings.saveLanguage(u"ja_ja"_s);
-    ASSERT_TRUE(
-        waitUntil([&] { return state.request(0) && state.request(0)->subject.endsWith(u"問題の報告"_s); }));
+    // Both mails are rebuilt, each in its own time.
+    ASSERT_TRUE(waitUntil([&] {
+        return state.request(0) && state.request(0)->subject.endsWith(u"問題の報告"_s) && state.request(1) &&
+               state.request(1)->subject.endsWith(u"結びの提案"_s);
+    }));
     EXPECT_EQ(state.language()->value().toString(), u"ja_ja"_s);
-    EXPECT_TRUE(state.request(1)->body.startsWith(u"結びの名前: "_s));
+    EXPECT_TRUE(state.request(1)->body.startsWith(u"結びの名前: "_s)) << state.request(1)->body.toStdString();
 }
 
 TEST(MailListState, ATapOpensTheComposerOrAsksForTheNoMailDialog) {

@@ -10,11 +10,12 @@ Page {
     objectName: "knotDetailPage"
 
     property var knot
-    property string title
+    // The title handed by the opener arrives in the Page's own `title`.
     property string langCode
     // What going back hands to the opener.
     readonly property var result: detailState.knot
     readonly property bool landscape: Window.width > Window.height
+    readonly property bool darkAppearance: CurrentTheme.dark
 
     /// The back request: may ask for a review prompt first.
     function takeResult() {
@@ -33,10 +34,7 @@ Page {
     Component.onDestruction: detailState.dispose()
     // A turn of the screen or a change of appearance prepares the screen again.
     onLandscapeChanged: detailState.prepare({ "knot": page.knot, "title": page.title })
-    Connections {
-        target: CurrentTheme
-        function onTargetChanged() { detailState.prepare({ "knot": page.knot, "title": page.title }) }
-    }
+    onDarkAppearanceChanged: detailState.prepare({ "knot": page.knot, "title": page.title })
     // The review question waits for the first frame after a preparation.
     Connections {
         target: page.Window.window
