@@ -19,6 +19,7 @@ ApplicationWindow {
     visible: true
     title: appState.title
     color: CurrentTheme.theme.background
+    font: appState.font
 
     Material.theme: CurrentTheme.dark ? Material.Dark : Material.Light
     Material.primary: CurrentTheme.theme.materialPrimary

@@ -1,22 +1,23 @@
 #include "app_fonts.h"
 
-#include <QFont>
+#include "util/text_util.h"
+
 #include <QGuiApplication>
 #include <QStringList>
 
 namespace corvella {
 
-void useAppFonts() {
-    QFont font = QGuiApplication::font();
-    QStringList families = font.families();
-    if (families.isEmpty())
-        families << font.family();
-    // A family that is not installed is skipped, so this costs nothing where they are missing.
-    for (const QString &family : {QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Sans Hebrew")})
-        if (!families.contains(family))
-            families << family;
+QFont appFont(const QString &langCode) {
+    if (TextUtil::getTextDirection(langCode) != Qt::RightToLeft)
+        return {};
+    const QFont base = QGuiApplication::font();
+    QStringList families = base.families().isEmpty() ? QStringList{base.family()} : base.families();
+    // A family that is not installed is skipped, so this costs nothing where it is missing.
+    families << (langCode.startsWith(QLatin1String("ar")) ? QStringLiteral("Noto Sans Arabic")
+                                                          : QStringLiteral("Noto Sans Hebrew"));
+    QFont font;
     font.setFamilies(families);
-    QGuiApplication::setFont(font);
+    return font;
 }
 
 } // namespace corvella

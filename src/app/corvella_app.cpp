@@ -1,6 +1,7 @@
 #include "corvella_app.h"
 
 #include "app_config.h"
+#include "app_fonts.h"
 #include "platform/platform.h"
 #include "route_table.h"
 #include "service/settings_service.h"
@@ -41,6 +42,10 @@ CorvellaAppState::CorvellaAppState(QObject *parent)
 
 QString CorvellaAppState::langCode() const {
     return settingsMap().value(QStringLiteral("language")).toString();
+}
+
+QFont CorvellaAppState::font() const {
+    return appFont(langCode());
 }
 
 QString CorvellaAppState::displayMode() const {

@@ -5,6 +5,7 @@
 
 #include "util/async_value.h"
 
+#include <QFont>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
@@ -24,6 +25,7 @@ class CorvellaAppState : public QObject {
     Q_PROPERTY(QVariantMap settingsMap READ settingsMap NOTIFY built)
     Q_PROPERTY(QString langCode READ langCode NOTIFY built)
     Q_PROPERTY(QString displayMode READ displayMode NOTIFY built)
+    Q_PROPERTY(QFont font READ font NOTIFY built)
     Q_PROPERTY(bool tabCounts READ tabCounts NOTIFY built)
     Q_PROPERTY(QStringList routeNames READ routeNames CONSTANT)
 
@@ -42,6 +44,8 @@ public:
     QVariantMap settingsMap() const { return m_settings.value().toMap(); }
     QString langCode() const;
     QString displayMode() const;
+    /// The font the window hands down to its controls in the current language.
+    QFont font() const;
     /// Whether the home tabs show their counts: exactly when tabbar_count is "true".
     bool tabCounts() const;
     QStringList routeNames() const;

@@ -1,6 +1,5 @@
 #include "main.h"
 
-#include "app_fonts.h"
 #include "dao/database_util.h"
 #include "platform/app_entry.h"
 #include "platform/platform.h"
@@ -58,7 +57,6 @@ void setupLocator() {
 int main(QQmlApplicationEngine *engine) {
     setupLocator();
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    useAppFonts();
     // The desktop has no status bar to make transparent; the phone host does that part.
     engine->addImportPath(QStringLiteral("qrc:/"));
     engine->load(QUrl(QStringLiteral("qrc:/Corvella/CorvellaApp.qml")));

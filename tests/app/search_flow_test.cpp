@@ -29,7 +29,8 @@ TEST(Search, ListsMatchesInRankOrderInGerman) {
     ASSERT_TRUE(app.waitForSetting(u"language"_s, u"de_de"_s));
     ASSERT_TRUE(test::waitUntil([&] { return app.item(u"homePage"_s)->property("ready").toBool(); }));
 
-    app.click(app.item(u"searchButton"_s));
+    // Ctrl+F opens the search as the magnifying glass does.
+    QTest::keyClick(app.window, Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(test::waitUntil([&] { return app.currentPage()->objectName() == u"knotSearch"_s; }));
     QQuickItem *page = app.currentPage();
     QQuickItem *field = test::RunningApp::itemsBelow(page, u"searchField"_s).value(0);

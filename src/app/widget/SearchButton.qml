@@ -25,6 +25,14 @@ IconButton {
     // of language waits for its lookup.
     onClicked: searchLabel.current ? _openSearch() : (_openWhenReady = true)
 
+    // Ctrl+F from anywhere on the screen this button belongs to; pages further down the
+    // stack are hidden, so only the shown screen's button answers.
+    Shortcut {
+        sequences: [StandardKey.Find]
+        enabled: button.visible && button.enabled
+        onActivated: button.clicked()
+    }
+
     TranslatedTextState {
         id: searchLabel
 

@@ -17,6 +17,9 @@ ItemDelegate {
 
     objectName: "knotRow"
     height: 72
+    // A title and two lines of other names fill the row without spilling into the next.
+    topPadding: 4
+    bottomPadding: 4
     enabled: loaded
     focusPolicy: Qt.StrongFocus
     Accessible.name: row.knot.transText
