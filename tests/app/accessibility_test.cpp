@@ -1,0 +1,104 @@
+// A screen reader names every control: on each screen of the real app over the real
+// catalogue, in English, German and Arabic, every button, switch, slider, field and list row a user can reach has an accessible
+// name, and the menu's names are in the screen's language.
+
+#include "service/settings_service.h"
+#include "support/route_helpers.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+
+#include <gtest/gtest.h>
+
+using namespace corvella;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The roles of things a user operates; headings, text and pictures are read as they are.
+bool operable(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::Slider:
+    case QAccessible::EditableText:
+    case QAccessible::MenuItem:
+    case QAccessible::ListItem:
+    case QAccessible::PageTab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// "<role> at <class>" for every shown, operable item below `root` that has no name.
+QStringList unnamedControls(QQuickItem *root) {
+    QStringList unnamed;
+    const std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+        if (!item->isVisible() || item->opacity() == 0)
+            return;
+        // A page is named by its title bar, which is checked like any other control.
+        QAccessibleInterface *face = item->inherits("QQuickPage") ? nullptr : QAccessible::queryAccessibleInterface(item);
+        if (face) {
+            if (operable(face->role()) && face->text(QAccessible::Name).trimmed().isEmpty())
+                unnamed << u"%1 (%2 %3)"_s.arg(int(face->role())).arg(QString::fromLatin1(item->metaObject()->className()), item->objectName());
+        }
+        for (QQuickItem *child : item->childItems())
+            visit(child);
+    };
+    visit(root);
+    return unnamed;
+}
+
+struct Screen {
+    QString route;
+    QString pageName;
+};
+
+} // namespace
+
+TEST(Accessibility, EveryControlOnEveryScreenHasAName) {
+    QAccessible::setActive(true);
+    // The real catalogue: every label exists in every language there.
+    test::RunningApp app(QStringLiteral(CORVELLA_BUILD_ROOT));
+    ASSERT_TRUE(app.waitForHome());
+    const Screen screens[] = {
+        {u"/SettingsPage"_s, u"settingsPage"_s},     {u"/LanguageListPage"_s, u"languageListPage"_s},
+        {u"/NavigationPage"_s, u"navigationPage"_s}, {u"/ContactPage"_s, u"contactPage"_s},
+        {u"/AboutPage"_s, u"aboutPage"_s},           {u"/GlossaryPage"_s, u"glossaryPage"_s},
+        {u"/DiagnosticsPage"_s, u"diagnosticsPage"_s},
+    };
+    for (const QString &language : {u"en_us"_s, u"ar_ar"_s, u"de_de"_s}) {
+        SCOPED_TRACE(language.toStdString());
+        locator().lookup<SettingsService>().saveLanguage(language);
+        ASSERT_TRUE(app.waitForSetting(u"language"_s, language));
+        ASSERT_TRUE(test::waitUntil([&] { return app.item(u"homePage"_s)->property("ready").toBool(); }));
+        // Names arrive with the translated labels: wait for them, then report what has none.
+        test::waitUntil([&] { return unnamedControls(app.window->contentItem()).isEmpty(); }, 3000);
+        EXPECT_EQ(unnamedControls(app.window->contentItem()), QStringList()) << "home";
+
+        for (const Screen &screen : screens) {
+            QQuickItem *page = test::openRoute(app, screen.route, screen.pageName);
+            ASSERT_NE(page, nullptr) << screen.route.toStdString();
+            test::waitUntil([&] { return unnamedControls(page).isEmpty(); }, 3000);
+            EXPECT_EQ(unnamedControls(page), QStringList()) << screen.route.toStdString();
+            app.window->metaObject()->invokeMethod(app.window, "back");
+            ASSERT_TRUE(test::waitForPage(app, u"homePage"_s));
+        }
+    }
+    // The menu entries speak the language.
+    QQuickItem *page = test::openRoute(app, u"/NavigationPage"_s, u"navigationPage"_s);
+    ASSERT_NE(page, nullptr);
+    QStringList names;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        if (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(item))
+            if (operable(face->role()))
+                names << face->text(QAccessible::Name);
+        for (QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    test::waitUntil([] { return false; }, 300);
+    collect(page);
+    EXPECT_TRUE(names.contains(u"Sprache"_s) && names.contains(u"Kontakt"_s)) << names.join(u" | "_s).toStdString();
+}
