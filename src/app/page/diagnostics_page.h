@@ -3,6 +3,7 @@
 // counters next to the limits of the review-prompt rule, as fixed English lines.
 
 #include "model/review_request.h"
+#include "page/review_rule.h"
 #include "util/async_value.h"
 
 #include <QObject>
@@ -13,14 +14,6 @@
 namespace corvella {
 
 class DatabaseService;
-
-/// The limits of the review-prompt rule, as the screen shows them next to the counters.
-namespace ReviewLimits {
-inline constexpr int knotsViewed = 7;
-inline constexpr int appOpened = 3;
-inline constexpr int waitDays = 30;
-inline constexpr int maxRequests = 12;
-} // namespace ReviewLimits
 
 /// The six lines of the screen for the stored counters.
 QStringList diagnosticsLines(const ReviewRequest &counters);

@@ -15,8 +15,9 @@ qint64 daysSince(const QString &last, const QDateTime &now) {
 }
 
 bool determineReviewRequestability(const ReviewRequest &c, const QDateTime &now) {
-    return c.reviewRequestCount <= 12 && c.knotsViewedCount >= 7 && c.appOpenedCount >= 3 &&
-           (c.lastReviewRequestDate.isNull() || daysSince(c.lastReviewRequestDate, now) >= 30);
+    return c.reviewRequestCount <= ReviewLimits::maxRequests && c.knotsViewedCount >= ReviewLimits::knotsViewed &&
+           c.appOpenedCount >= ReviewLimits::appOpened &&
+           (c.lastReviewRequestDate.isNull() || daysSince(c.lastReviewRequestDate, now) >= ReviewLimits::waitDays);
 }
 
 } // namespace corvella::review

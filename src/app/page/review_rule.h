@@ -5,7 +5,17 @@
 
 #include <QDateTime>
 
-namespace corvella::review {
+namespace corvella {
+
+/// The limits of the review-prompt rule; the diagnostics screen shows them next to the counters.
+namespace ReviewLimits {
+inline constexpr int knotsViewed = 7;
+inline constexpr int appOpened = 3;
+inline constexpr int waitDays = 30;
+inline constexpr int maxRequests = 12;
+} // namespace ReviewLimits
+
+namespace review {
 
 /// Whole days from the local timestamp text `last` to `now`, counted in microseconds with the
 /// fraction dropped; negative when `last` lies in the future.
@@ -15,4 +25,5 @@ qint64 daysSince(const QString &last, const QDateTime &now);
 /// the last 30 whole days.
 bool determineReviewRequestability(const ReviewRequest &counters, const QDateTime &now);
 
-} // namespace corvella::review
+} // namespace review
+} // namespace corvella
