@@ -87,6 +87,11 @@ TEST(ModelJson, ErrorsNameTheKnotAndThePlace) {
          "bowline: model.ropes[0].pull: expected \"both\""},
         {"{ \"crossings\": \"\", \"radius\": -1, " + rope + " }", "bowline: model.radius: expected a number above 0"},
         {"{ \"crossings\": \"\", \"tighten\": 2, " + rope + " }", "bowline: model.tighten: expected a number from 0 to 1"},
+        {"{ \"crossings\": \"\", \"friction\": 1.5, " + rope + " }", "bowline: model.friction: expected a number from 0 to 1"},
+        {R"({ "crossings": "", "ropes": [ { "standingEnd": 0, "points": [[0, 0], [1, 0], [2, 0]], "bight": [0, 2] } ] })",
+         "bowline: model.ropes[0].bight: expected [start, apex, tail]"},
+        {R"({ "crossings": "", "ropes": [ { "standingEnd": 1, "points": [[0, 0], [1, 0], [2, 0], [3, 0]], "bight": [0, 1, 2] } ] })",
+         "bowline: model.ropes[0].bight: expected standingEnd <= start < apex < tail"},
         {"{ \"crossings\": \"\", \"objects\": [ { \"kind\": \"anvil\" } ], " + rope + " }",
          "bowline: model.objects[0].kind: expected \"post\""},
         {"{ \"crossings\": \"\", \"objects\": [ { \"kind\": \"post\", \"radius\": 1 } ], " + rope + " }",
@@ -176,6 +181,24 @@ TEST(RopeChecks, CrossingSequenceWalksRopesInOrder) {
     ASSERT_TRUE(fault.has_value());
     EXPECT_EQ(fault->object, -1);
     EXPECT_NE(fault->ropeA, fault->ropeB);
+}
+
+TEST(RopeChecks, CrossingThroughASampleIsNeverLost) {
+    // One strand has a sample lying on the other strand's segment: the crossing falls on the
+    // end of one of its two segments and, with rounding, can miss both. Many placements, each
+    // must give exactly one crossing.
+    auto line = [](std::vector<Vec3> pts) {
+        CentreLine l;
+        l.point = std::move(pts);
+        return l;
+    };
+    for (int k = 0; k < 400; ++k) {
+        SCOPED_TRACE(k);
+        const Vec3 c{-1.3 + 0.01 * k, -0.7 + 0.003 * k, -0.2}, d{1.1 + 0.002 * k, 0.9 - 0.004 * k, -0.2};
+        const Vec3 p{(c.x + d.x) / 2, (c.y + d.y) / 2, 0.2};
+        const CentreLine over = line({{p.x - 0.5, p.y + 0.4, 0.2}, p, {p.x + 0.45, p.y - 0.5, 0.2}});
+        EXPECT_EQ(crossingSequence({over, line({c, d})}), "O1 | U1");
+    }
 }
 
 TEST(RopeChecks, RopeThroughItselfFailsClearance) {
@@ -364,6 +387,41 @@ TEST(RopeFrames, TravelStartsFromStandingPartsAndTiesRopesInOrder) {
     }
     EXPECT_DOUBLE_EQ(tyingArc(0, 2, 10), 2);
     EXPECT_DOUBLE_EQ(tyingArc(1, 2, 10), 10);
+}
+
+TEST(RopeFrames, BightIsFormedThenLedThroughDoubled) {
+    // A hairpin tied in the bight: from the standing part alone, the rope is first laid round to
+    // its tail with a short bight in the middle; the tail then stays in place while the doubled
+    // stretch grows, never by a jump, until the whole layout lies there.
+    const RopeModel m = parse(R"({ "radius": 0.15, "crossings": "",
+        "ropes": [ { "standingEnd": 1, "bight": [2, 5, 8],
+            "points": [[-0.3, 6], [-0.3, 4], [-0.3, 2], [-0.3, 0], [-0.3, -2], [0, -2.6],
+                       [0.3, -2], [0.3, 0], [0.3, 2], [0.3, 4], [0.3, 6]] } ] })");
+    const CentreLine full = sampleModel(m)[0];
+    const std::vector<Scene> scenes = travelScenes(m, 16);
+    ASSERT_EQ(scenes.size(), 16u);
+    EXPECT_NEAR(scenes.front()[0].length(), 2, 0.05);
+    EXPECT_NEAR(scenes.back()[0].length(), full.length(), 1e-6);
+    int tailInPlace = 0;
+    for (size_t k = 1; k < scenes.size(); ++k) {
+        const CentreLine &now = scenes[k][0], &before = scenes[k - 1][0];
+        EXPECT_LT(length(now.point.front() - full.point.front()), 1e-9);
+        EXPECT_GE(now.length(), before.length() - 1e-6);
+        EXPECT_LT(now.length() - before.length(), 0.3 * full.length());
+        const bool placed = length(now.point.back() - full.point.back()) < 1e-6;
+        EXPECT_TRUE(placed || tailInPlace == 0) << "the tail left its place at frame " << k;
+        tailInPlace += placed;
+    }
+    EXPECT_GE(tailInPlace, 5);
+}
+
+TEST(RopeRelax, TrimKeepsTheKnotAndCutsLongTails) {
+    RopeModel m = overhandKnot();
+    m.tighten = 0.6;
+    const Pose tight = tightenKnot(m).back();
+    const Pose trimmed = trimTails(tight, m, 4 * m.radius);
+    EXPECT_LT(trimmed[0].size(), tight[0].size());
+    EXPECT_EQ(crossingSequence(poseLines(trimmed, m.radius)), m.crossings);
 }
 
 // ---- sheets ---------------------------------------------------------------------------

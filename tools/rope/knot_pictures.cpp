@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
 #include <numbers>
 #include <stdexcept>
 
@@ -57,11 +58,37 @@ std::vector<Scene> sequenceScenes(const RopeModel &model, const PictureOptions &
     return scenes;
 }
 
+// Between the camera framing the loose layout and the one framing the finished knot: the
+// centre moves and the scale grows geometrically, eased in and out, so the zoom reads as one
+// steady move.
+Camera easedCamera(const Camera &from, const Camera &to, double t) {
+    const double e = t * t * (3 - 2 * t);
+    Camera c = from;
+    c.centre = lerp(from.centre, to.centre, e);
+    c.scale = from.scale * std::pow(to.scale / from.scale, e);
+    return c;
+}
+
+// The cameras of the tying sequence: the loose layout's through the travel, then easing in
+// over the tightening to the finished knot's bounds, held for the still frames. While the knot
+// shrinks, the pulled ends run out of the picture like a rope held out of view.
+std::vector<Camera> sequenceCameras(size_t travel, size_t total, int still, const Camera &layout,
+                                    const Camera &finished) {
+    std::vector<Camera> cams(travel, layout);
+    const size_t tightening = total - travel - size_t(still);
+    for (size_t k = 1; k <= tightening; ++k)
+        cams.push_back(easedCamera(layout, finished, double(k) / double(tightening)));
+    cams.resize(total, tightening > 0 ? finished : layout);
+    return cams;
+}
+
 // Still frames are the same picture: drawn once.
 std::vector<QImage> renderSequence(const std::vector<Scene> &scenes, int still, const RopeModel &model,
-                                   const Camera &cam, int threads) {
-    const std::vector<Scene> moving(scenes.begin(), scenes.end() - still);
-    std::vector<QImage> frames = renderScenes(moving, model, cam, threads);
+                                   const std::vector<Camera> &cams, int threads) {
+    const std::vector<Mesh> solids = solidMeshes(model);
+    const int moving = int(scenes.size()) - still;
+    std::vector<QImage> frames =
+        renderAll(moving, threads, [&](int k) { return renderScene(scenes[size_t(k)], solids, model, cams[size_t(k)]); });
     for (int k = 0; k < still; ++k)
         frames.push_back(frames.back());
     return frames;
@@ -95,16 +122,18 @@ KnotPictures drawKnot(const RopeModel &model, const QString &key, const PictureO
                     describe(*clearanceFault(finished, model, kTightSlack), model);
 
     const std::vector<Mesh> solids = solidMeshes(model);
-    // The camera frames the loose layout: as the knot tightens, the pulled ends run out of the
-    // picture like the rest of a rope held out of view, and the knot stays large.
-    const Camera seqCam = fitCamera({scenes.begin(), scenes.begin() + long(travel)}, solids, model.radius, {0.0}, o.size);
-    out.sequence = renderSequence(scenes, o.loose ? 0 : o.stillFrames, model, seqCam, o.threads);
-
     // The turn and the icon show the finished knot with short tails, as large as it fits.
     auto trimmed = [&](double tail) {
         return o.loose ? finished : poseLines(trimTails(finishedPose, model, tail * model.radius), model.radius);
     };
     const Scene shown = trimmed(kTurnTail);
+
+    const int still = o.loose ? 0 : o.stillFrames;
+    const Camera layoutCam =
+        fitCamera({scenes.begin(), scenes.begin() + long(travel)}, solids, model.radius, {0.0}, o.size);
+    const Camera finishedCam = fitCamera({shown}, solids, model.radius, {0.0}, o.size);
+    out.sequence = renderSequence(scenes, still, model,
+                                  sequenceCameras(travel, scenes.size(), still, layoutCam, finishedCam), o.threads);
     const int turnFrames = o.loose ? std::max(1, o.turnFrames / 3) : o.turnFrames;
     const std::vector<Scene> turn(size_t(turnFrames), shown);
     const Camera turnCam = fitCamera({shown}, solids, model.radius, turnYaws(turnFrames), o.size);

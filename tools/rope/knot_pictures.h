@@ -14,7 +14,7 @@
 namespace corvella::rope {
 
 struct PictureOptions {
-    int size = 416;       ///< source size of a sequence or turn frame
+    int size = 512;       ///< source size of a sequence or turn frame
     int iconSize = 256;
     int travelFrames = 50;
     int stillFrames = 4;  ///< the finished knot held at the end of the sequence

@@ -83,7 +83,7 @@ int knotCommand(const Args &a) {
     const QString path = need(a, "--knot"), sprites = need(a, "--sprites"), work = need(a, "--work");
     const QString cache = a.value(QStringLiteral("--cache"));
     PictureOptions options;
-    options.size = a.value(QStringLiteral("--size"), QStringLiteral("416")).toInt();
+    options.size = a.value(QStringLiteral("--size"), QStringLiteral("512")).toInt();
     options.threads = a.value(QStringLiteral("--threads"), QStringLiteral("2")).toInt();
     KnotSource source;
     try {

@@ -143,6 +143,18 @@ Rope parseRope(const QJsonValue &v, int index, const Reader &r) {
             rope.hold.push_back(r.at(QStringLiteral("hold")).at(i).index(a[i], n));
     }
     rope.pull = parsePull(o.value(QLatin1String("pull")), r.at(QStringLiteral("pull")));
+    const QJsonValue bight = o.value(QLatin1String("bight"));
+    if (!bight.isUndefined()) {
+        const Reader b = r.at(QStringLiteral("bight"));
+        const QJsonArray a = b.array(bight);
+        if (a.size() != 3)
+            b.fail(QStringLiteral("expected [start, apex, tail]"));
+        rope.bightStart = b.at(0).index(a[0], n);
+        rope.bightApex = b.at(1).index(a[1], n);
+        rope.bightTail = b.at(2).index(a[2], n);
+        if (!(rope.standingEnd <= rope.bightStart && rope.bightStart < rope.bightApex && rope.bightApex < rope.bightTail))
+            b.fail(QStringLiteral("expected standingEnd <= start < apex < tail"));
+    }
     return rope;
 }
 
@@ -222,6 +234,9 @@ RopeModel parseModel(const QJsonObject &o, const QString &key) {
     m.tighten = numberOr(o, "tighten", m.tighten, r);
     if (m.tighten < 0 || m.tighten > 1)
         r.at(QStringLiteral("tighten")).fail(QStringLiteral("expected a number from 0 to 1"));
+    m.friction = numberOr(o, "friction", m.friction, r);
+    if (m.friction < 0 || m.friction > 1)
+        r.at(QStringLiteral("friction")).fail(QStringLiteral("expected a number from 0 to 1"));
     return m;
 }
 

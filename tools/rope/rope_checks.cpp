@@ -19,14 +19,17 @@ struct Pass {
     int crossing;
 };
 
-// Proper intersection of segments ab and cd in the x-y plane; the parameters along each.
+// Intersection of segments ab and cd in the x-y plane; the parameters along each. The ends are
+// included with a little tolerance: a crossing exactly at a shared sample would otherwise fall
+// between the two segments on either side of it and be lost (the search merges the duplicates).
 bool intersect2d(Vec3 a, Vec3 b, Vec3 c, Vec3 d, double &u, double &v) {
     const double den = (b.x - a.x) * (d.y - c.y) - (b.y - a.y) * (d.x - c.x);
     if (std::abs(den) < 1e-15)
         return false;
     u = ((c.x - a.x) * (d.y - c.y) - (c.y - a.y) * (d.x - c.x)) / den;
     v = ((c.x - a.x) * (b.y - a.y) - (c.y - a.y) * (b.x - a.x)) / den;
-    return u >= 0 && u < 1 && v >= 0 && v < 1;
+    constexpr double kTolerance = 1e-9;
+    return u >= -kTolerance && u <= 1 + kTolerance && v >= -kTolerance && v <= 1 + kTolerance;
 }
 
 struct Box {
@@ -68,9 +71,8 @@ void findPasses(const std::vector<CentreLine> &ropes, int ra, int rb, int &cross
     }
 }
 
-} // namespace
-
-std::string crossingSequence(const std::vector<CentreLine> &ropes) {
+// Every pass of every crossing, in walking order.
+std::vector<Pass> walkedPasses(const std::vector<CentreLine> &ropes) {
     std::vector<Pass> passes;
     int crossing = 0;
     for (int a = 0; a < int(ropes.size()); ++a)
@@ -78,6 +80,24 @@ std::string crossingSequence(const std::vector<CentreLine> &ropes) {
             findPasses(ropes, a, b, crossing, passes);
     std::sort(passes.begin(), passes.end(),
               [](const Pass &a, const Pass &b) { return std::tie(a.rope, a.where) < std::tie(b.rope, b.where); });
+    return passes;
+}
+
+} // namespace
+
+std::vector<std::vector<double>> crossingArcs(const std::vector<CentreLine> &ropes) {
+    std::vector<std::vector<double>> arcs(ropes.size());
+    for (const Pass &pass : walkedPasses(ropes)) {
+        const CentreLine &line = ropes[size_t(pass.rope)];
+        const size_t i = std::min(size_t(pass.where), line.size() - 1), j = std::min(i + 1, line.size() - 1);
+        const double f = pass.where - double(i);
+        arcs[size_t(pass.rope)].push_back(line.arc[i] + (line.arc[j] - line.arc[i]) * f);
+    }
+    return arcs;
+}
+
+std::string crossingSequence(const std::vector<CentreLine> &ropes) {
+    const std::vector<Pass> passes = walkedPasses(ropes);
     std::map<int, int> label; // crossing found -> label in the order first met
     std::vector<std::string> perRope(ropes.size());
     for (const Pass &pass : passes) {

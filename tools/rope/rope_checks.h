@@ -17,6 +17,9 @@ namespace corvella::rope {
 /// Only rope meets rope here: passing behind a solid is no crossing.
 std::string crossingSequence(const std::vector<CentreLine> &ropes);
 std::string crossingSequence(const CentreLine &rope);
+/// Where along each rope (arc length) it passes a crossing, in order: the span of a rope that
+/// takes part in the knot.
+std::vector<std::vector<double>> crossingArcs(const std::vector<CentreLine> &ropes);
 
 /// Two places that are too close: rope `ropeA` at `arcA` meets rope `ropeB` at `arcB`, or,
 /// with `object` set, the solid of that index, at centre (or surface) distance `distance`.

@@ -40,21 +40,112 @@ double tyingArc(double t, double start, double end) {
     return start + (end - start) * t * t * (3 - 2 * t);
 }
 
+namespace {
+
+// The points of `line` from arc `from` to arc `to`, the ends interpolated.
+void appendStretch(const CentreLine &line, double from, double to, std::vector<Vec3> &out) {
+    auto at = [&](double s) {
+        const auto it = std::lower_bound(line.arc.begin(), line.arc.end(), s);
+        const size_t i = std::clamp<size_t>(size_t(it - line.arc.begin()), 1, line.size() - 1);
+        const double span = line.arc[i] - line.arc[i - 1];
+        return lerp(line.point[i - 1], line.point[i], span > 0 ? std::clamp((s - line.arc[i - 1]) / span, 0.0, 1.0) : 0);
+    };
+    out.push_back(at(from));
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line.arc[i] > from && line.arc[i] < to)
+            out.push_back(line.point[i]);
+    out.push_back(at(to));
+}
+
+Vec3 tangentAt(const CentreLine &line, double s) {
+    const auto it = std::lower_bound(line.arc.begin(), line.arc.end(), s);
+    return line.tangent[std::min<size_t>(size_t(it - line.arc.begin()), line.size() - 1)];
+}
+
+// The tip of a bight between the fronts of its two halves: a rounded U leading on along the
+// path, as wide as the halves lie apart; it vanishes as the two fronts meet at the apex.
+void appendBightTip(Vec3 a, Vec3 ta, Vec3 b, Vec3 tb, double radius, std::vector<Vec3> &out) {
+    const double width = length(b - a);
+    const double reach = 1.6 * width;
+    const int steps = std::max(2, int(std::ceil(2.5 * width / (0.25 * radius))));
+    for (int k = 1; k < steps; ++k) {
+        const double u = double(k) / steps, u2 = u * u, u3 = u2 * u;
+        out.push_back(a * (2 * u3 - 3 * u2 + 1) + ta * (reach * (u3 - 2 * u2 + u)) + b * (-2 * u3 + 3 * u2) +
+                      tb * (reach * (u3 - u2)));
+    }
+}
+
+// A rope tied in the bight when its tip has come `t` (0..1) of the way: the standing part and
+// the doubled stretch laid so far, the tip, the second half back to the tail and the tail.
+CentreLine bightLine(const CentreLine &full, double start, double apex, double tail, double t, double radius) {
+    const double s1 = tyingArc(t, start, apex);
+    const double s2 = tail - (s1 - start) * (tail - apex) / std::max(apex - start, 1e-9);
+    if (s2 - s1 < 1e-6)
+        return full;
+    std::vector<Vec3> pts;
+    appendStretch(full, 0, s1, pts);
+    std::vector<Vec3> rest;
+    appendStretch(full, s2, full.length(), rest);
+    appendBightTip(pts.back(), tangentAt(full, s1), rest.front(), tangentAt(full, s2), radius, pts);
+    pts.insert(pts.end(), rest.begin(), rest.end());
+    return sampleSpline(pts, radius * 0.25);
+}
+
+} // namespace
+
+namespace {
+
+// How one rope travels: an end laid along its path, or, tied in the bight, first the rope laid
+// round to its tail with a short bight in the middle (`formed`), then the bight led through.
+struct Travel {
+    double standing = 0, start = 0, apex = 0, tail = 0;
+    bool bight = false;
+    CentreLine formed;
+
+    double layLength(const CentreLine &full) const { return (bight ? formed.length() : full.length()) - standing; }
+    double length(const CentreLine &full) const { return layLength(full) + (bight ? apex - start : 0); }
+
+    CentreLine at(const CentreLine &full, double t, double radius) const {
+        if (!bight)
+            return prefix(full, tyingArc(t, standing, full.length()));
+        const double total = length(full), lay = total > 0 ? layLength(full) / total : 0;
+        if (t <= lay)
+            return prefix(formed, tyingArc(lay > 0 ? t / lay : 1, standing, formed.length()));
+        return bightLine(full, start, apex, tail, (t - lay) / (1 - lay), radius);
+    }
+};
+
+Travel travelOf(const Rope &rope, const CentreLine &full, double radius) {
+    const std::vector<Vec3> lifted = liftedControlPoints(rope, radius);
+    Travel tr;
+    tr.standing = arcAtControl(full, lifted, rope.standingEnd);
+    tr.bight = rope.inBight();
+    if (tr.bight) {
+        tr.start = arcAtControl(full, lifted, rope.bightStart);
+        tr.apex = arcAtControl(full, lifted, rope.bightApex);
+        tr.tail = arcAtControl(full, lifted, rope.bightTail);
+        tr.formed = bightLine(full, tr.start, tr.apex, tr.tail, 0, radius);
+    }
+    return tr;
+}
+
+} // namespace
+
 std::vector<Scene> travelScenes(const RopeModel &model, int frames) {
     const Scene full = sampleModel(model);
     const int ropes = int(full.size());
-    std::vector<double> start(ropes), travel(ropes);
+    std::vector<Travel> travel;
     double total = 0;
     for (int k = 0; k < ropes; ++k) {
-        start[k] = arcAtControl(full[k], liftedControlPoints(model.ropes[k], model.radius), model.ropes[k].standingEnd);
-        travel[k] = full[k].length() - start[k];
-        total += travel[k];
+        travel.push_back(travelOf(model.ropes[k], full[k], model.radius));
+        total += travel[k].length(full[k]);
     }
     // Frames after the first are shared by path length, every rope getting at least a few.
     std::vector<int> share(ropes);
     int given = 0;
     for (int k = 0; k < ropes; ++k) {
-        share[k] = std::max(4, int(std::lround((frames - 1) * (total > 0 ? travel[k] / total : 1.0 / ropes))));
+        const double part = total > 0 ? travel[k].length(full[k]) / total : 1.0 / ropes;
+        share[k] = std::max(4, int(std::lround((frames - 1) * part)));
         given += share[k];
     }
     share.back() = std::max(1, share.back() + (frames - 1 - given));
@@ -63,7 +154,7 @@ std::vector<Scene> travelScenes(const RopeModel &model, int frames) {
     auto sceneAt = [&](int rope, double t) {
         Scene s;
         for (int k = 0; k < ropes; ++k)
-            s.push_back(k < rope ? full[k] : prefix(full[k], k == rope ? tyingArc(t, start[k], full[k].length()) : start[k]));
+            s.push_back(k < rope ? full[k] : travel[k].at(full[k], k == rope ? t : 0, model.radius));
         return s;
     };
     scenes.push_back(sceneAt(0, 0));

@@ -27,7 +27,8 @@ double tyingArc(double t, double start, double end);
 
 /// `frames` scenes of the working ends travelling: the first shows the standing parts alone,
 /// then each rope's end travels its path in model order (frames shared by path length), the
-/// last shows the whole loose layout.
+/// last shows the whole loose layout. A rope tied in the bight is first laid round to its tail
+/// with a short bight in the middle, then the bight is led along its path, doubled.
 std::vector<Scene> travelScenes(const RopeModel &model, int frames);
 
 /// The camera that fits every scene (and the solids) into `size` pixels at each of `yaws`.

@@ -32,6 +32,12 @@ struct Rope {
     /// Control points that stay where they are while the knot tightens (the far end of a loop).
     std::vector<int> hold;
     Pull pull = Pull::Both;
+    /// Tied in the bight: when set, the stretch from control point `bightStart` to `bightTail`
+    /// is doubled. The rope is first laid from the standing part round to its tail with only a
+    /// short bight in the middle; then the bight's tip (control point `bightApex`, the far end of
+    /// the loop) is led along the path with both halves laid together, and the loop grows out.
+    int bightStart = -1, bightApex = -1, bightTail = -1;
+    bool inBight() const { return bightApex >= 0; }
 };
 
 /// The simple solids a knot is tied to. Every kind has a signed distance (rope_solids.h).
@@ -59,6 +65,9 @@ struct RopeModel {
     std::string crossings;
     /// How far the tightening goes: 1 pulls until the knot jams, less stops on the way.
     double tighten = 0.9;
+    /// How much of the sliding of one strand along another, where they touch, each tightening
+    /// step takes back (0 to 1): a little keeps bends from slipping apart while they are pulled.
+    double friction = 0;
 };
 
 /// The colour a rope gets when its source names none: the first rope orange, a second blue, a

@@ -1,5 +1,6 @@
 #include "rope/rope_relax.h"
 
+#include "rope/rope_checks.h"
 #include "rope/rope_solids.h"
 
 #include <algorithm>
@@ -93,11 +94,12 @@ private:
     int endParticle(int e) const { return e % 2 == 0 ? m_p.first[e / 2] : m_p.first[e / 2 + 1] - 1; }
     void keepLengths();
     void easeBends();
-    void collide();
+    void collide(bool withFriction);
     void clearSolids();
 
     const RopeModel &m_model;
     Particles m_p;
+    std::vector<Vec3> m_before; // positions at the start of the substep, for friction
     std::vector<bool> m_pullable;
     double m_step;
     int m_exclude; // particles of one rope closer than this many steps never collide
@@ -142,6 +144,7 @@ Relaxation::Relaxation(const RopeModel &model, const Pose &pose, const RelaxOpti
 }
 
 void Relaxation::substep(const std::vector<bool> &pulled) {
+    m_before = m_p.x;
     for (int e = 0; e < int(m_pullable.size()); ++e) {
         const int i = endParticle(e);
         if (m_p.held[i])
@@ -156,7 +159,7 @@ void Relaxation::substep(const std::vector<bool> &pulled) {
     for (int it = 0; it < kIterations; ++it) {
         keepLengths();
         easeBends();
-        collide();
+        collide(it == kIterations - 1);
         clearSolids();
     }
     for (size_t i = 0; i < m_p.x.size(); ++i)
@@ -222,8 +225,12 @@ void Relaxation::easeBends() {
         }
 }
 
-void Relaxation::collide() {
+// Strands pushed apart to a diameter. With friction, two strands in contact also give back
+// part of their sliding along each other in this substep (once per substep, in the last sweep),
+// so a bend does not slip apart before its turns bite.
+void Relaxation::collide(bool withFriction) {
     const double minDistance = 2 * m_model.radius * kGap;
+    const double friction = withFriction ? m_model.friction : 0;
     const Grid grid(m_p.x, minDistance);
     for (int i = 0; i < int(m_p.x.size()); ++i)
         grid.forNeighbours(m_p.x[i], [&](int j) {
@@ -239,6 +246,13 @@ void Relaxation::collide() {
             const Vec3 c = d * ((minDistance - len) / (len * (wi + wj)));
             m_p.x[i] = m_p.x[i] - c * wi;
             m_p.x[j] = m_p.x[j] + c * wj;
+            if (friction > 0) {
+                const Vec3 n = d * (1 / len);
+                const Vec3 slide = (m_p.x[j] - m_before[j]) - (m_p.x[i] - m_before[i]);
+                const Vec3 tangential = (slide - n * dot(slide, n)) * (friction / (wi + wj));
+                m_p.x[i] = m_p.x[i] + tangential * wi;
+                m_p.x[j] = m_p.x[j] - tangential * wj;
+            }
         });
 }
 
@@ -378,13 +392,7 @@ std::vector<Pose> tightenKnot(const RopeModel &model, const RelaxOptions &option
 
 namespace {
 
-bool touches(const Pose &pose, const RopeModel &model, int k, int i, int exclude) {
-    const Vec3 p = pose[k][i];
-    const double reach = 2.6 * model.radius;
-    for (int l = 0; l < int(pose.size()); ++l)
-        for (int j = 0; j < int(pose[l].size()); ++j)
-            if ((l != k || std::abs(i - j) > exclude) && length(pose[l][j] - p) < reach)
-                return true;
+bool touchesSolid(const Vec3 &p, const RopeModel &model) {
     for (const Solid &s : model.objects)
         if (solidDistance(s, p) < 1.6 * model.radius)
             return true;
@@ -393,15 +401,25 @@ bool touches(const Pose &pose, const RopeModel &model, int k, int i, int exclude
 
 } // namespace
 
+// The knot is the stretch of each rope between its first and its last crossing, and wherever
+// it lies on a solid. Strands merely lying alongside each other (the two legs of a loop, a
+// tail beside its standing part) do not count: they would keep the tails at full length.
 Pose trimTails(const Pose &pose, const RopeModel &model, double keep) {
     const RelaxOptions defaults;
-    const int exclude = int(std::ceil(std::numbers::pi / defaults.spacing));
+    const std::vector<CentreLine> lines = poseLines(pose, model.radius);
+    const std::vector<std::vector<double>> crossings = crossingArcs(lines);
     Pose out;
     for (int k = 0; k < int(pose.size()); ++k) {
         const int n = int(pose[k].size());
+        const double step = lines[k].length() / std::max(1, n - 1);
         int first = n, last = -1;
+        for (double arc : crossings[k]) {
+            const int i = std::clamp(int(std::lround(arc / step)), 0, n - 1);
+            first = std::min(first, i);
+            last = std::max(last, i);
+        }
         for (int i = 0; i < n; ++i)
-            if (touches(pose, model, k, i, exclude)) {
+            if (touchesSolid(pose[k][i], model)) {
                 first = std::min(first, i);
                 last = std::max(last, i);
             }

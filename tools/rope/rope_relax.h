@@ -31,8 +31,9 @@ Pose loosePose(const RopeModel &model, const RelaxOptions &options = {});
 /// `frameMove` diameters at any particle, unless that would need more than `maxFrames`.
 std::vector<Pose> tightenKnot(const RopeModel &model, const RelaxOptions &options = {});
 
-/// The pose with each rope's free tails cut to `keep` beyond the stretch where the rope touches
-/// itself, another rope or a solid: the finished knot without the long ends the pull left.
+/// The pose with each rope's free tails cut to `keep` beyond the stretch from its first to its
+/// last crossing (or where it lies on a solid): the finished knot without the long ends the
+/// pull left.
 Pose trimTails(const Pose &pose, const RopeModel &model, double keep);
 
 /// The centre lines drawn through a pose's particles.
