@@ -18,7 +18,7 @@ test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
 bench: build
-	@for b in $(BUILD_DIR)/bench/bench_*; do "$$b"; done
+	@for b in $(BUILD_DIR)/bench/bench_* $(BUILD_DIR)/bench/viewer_bench; do "$$b"; done
 
 # One contact sheet per knot, to look at: every 6th tying frame and every 9th turn frame, on
 # white and on #121212, taken from the sheets the build drew (or copied from its cache).

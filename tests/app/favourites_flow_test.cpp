@@ -9,19 +9,9 @@
 
 using namespace corvella;
 using namespace Qt::StringLiterals;
+using test::RunningApp;
 
 namespace {
-
-QQuickItem *rowTitled(QQuickItem *list, const QString &title) {
-    for (QQuickItem *row : test::RunningApp::knotRows(list))
-        if (row->property("knot").value<Knot>().transText == title)
-            return row;
-    return nullptr;
-}
-
-bool hasHeart(QQuickItem *row) {
-    return test::RunningApp::itemsBelow(row, u"favoriteHeart"_s).value(0)->isVisible();
-}
 
 QString caption(test::RunningApp &app, int index) {
     for (QQuickItem *item : test::RunningApp::descendants(app.item(u"homeTabs"_s)))
@@ -42,16 +32,11 @@ TEST(Favourites, FollowLongPressesAndTheKnotScreen) {
 
     // The list of all knots: a long press marks the clove hitch.
     app.item(u"homeTabs"_s)->setProperty("currentIndex", 3);
-    QQuickItem *all = nullptr;
-    QQuickItem *clove = nullptr;
-    ASSERT_TRUE(test::waitUntil([&] {
-        all = app.knotList(u"ALL"_s);
-        clove = all ? rowTitled(all, u"Clove Hitch"_s) : nullptr;
-        return clove && clove->isEnabled() && app.onScreen(clove);
-    }));
-    EXPECT_FALSE(hasHeart(clove));
+    QQuickItem *clove = app.waitForRow(u"ALL"_s, u"Clove Hitch"_s);
+    ASSERT_NE(clove, nullptr);
+    EXPECT_FALSE(RunningApp::hasHeart(clove));
     app.longPress(clove);
-    EXPECT_TRUE(hasHeart(clove));
+    EXPECT_TRUE(RunningApp::hasHeart(clove));
     EXPECT_TRUE(test::waitUntil([&] { return caption(app, 2) == u"Favorites (1)"_s; }));
     QQuickItem *favorites = app.knotList(u"FAVORITES"_s);
     ASSERT_NE(favorites, nullptr);
@@ -62,7 +47,7 @@ TEST(Favourites, FollowLongPressesAndTheKnotScreen) {
     app.item(u"homeTabs"_s)->setProperty("currentIndex", 2);
     QQuickItem *marked = nullptr;
     ASSERT_TRUE(test::waitUntil([&] {
-        marked = rowTitled(favorites, u"Clove Hitch"_s);
+        marked = RunningApp::rowTitled(favorites, u"Clove Hitch"_s);
         return marked && app.onScreen(marked);
     }));
     app.longPress(marked);
@@ -74,7 +59,7 @@ TEST(Favourites, FollowLongPressesAndTheKnotScreen) {
     app.item(u"homeTabs"_s)->setProperty("currentIndex", 3);
     QQuickItem *bowline = nullptr;
     ASSERT_TRUE(test::waitUntil([&] {
-        bowline = rowTitled(all, u"Bowline"_s);
+        bowline = RunningApp::rowTitled(app.knotList(u"ALL"_s), u"Bowline"_s);
         return bowline && app.onScreen(bowline);
     })) << "the pages did not move to the list of all knots";
     app.click(bowline);
@@ -84,5 +69,5 @@ TEST(Favourites, FollowLongPressesAndTheKnotScreen) {
     EXPECT_EQ(detail->property("knot").value<Knot>().knotId, 6);
     EXPECT_EQ(detail->property("langCode").toString(), u"en_us"_s);
     ASSERT_TRUE(app.back());
-    EXPECT_FALSE(hasHeart(bowline));
+    EXPECT_FALSE(RunningApp::hasHeart(bowline));
 }

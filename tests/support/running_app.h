@@ -136,6 +136,31 @@ public:
                 return list;
         return nullptr;
     }
+    /// The row below `root` (which may be null) that shows the knot titled `title`, or null.
+    static QQuickItem *rowTitled(QQuickItem *root, const QString &title) {
+        if (!root)
+            return nullptr;
+        for (QQuickItem *row : knotRows(root))
+            if (row->property("knot").value<Knot>().transText == title)
+                return row;
+        return nullptr;
+    }
+    /// Whether a knot row shows its favourite heart.
+    static bool hasHeart(QQuickItem *row) {
+        QQuickItem *heart = itemsBelow(row, QStringLiteral("favoriteHeart")).value(0);
+        return heart && heart->isVisible();
+    }
+    /// Waits until the list of `code` shows the row of `title` loaded and on screen, as a
+    /// user's finger finds it; null when it never does.
+    QQuickItem *waitForRow(const QString &code, const QString &title) const {
+        QQuickItem *row = nullptr;
+        const bool shown = waitUntil([&] {
+            QQuickItem *list = knotList(code);
+            row = list ? rowTitled(list, title) : nullptr;
+            return row && row->isEnabled() && onScreen(row);
+        });
+        return shown ? row : nullptr;
+    }
 
     QTemporaryDir data;
     FakePlatform platform;

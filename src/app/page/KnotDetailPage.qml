@@ -30,11 +30,26 @@ Page {
         language: page.langCode
     }
 
-    Component.onCompleted: detailState.prepare({ "knot": page.knot, "title": page.title })
+    // The screen metrics of the last preparation; empty until the page knows its window, so
+    // that the page arriving in a landscape window is not taken for a turn of the screen.
+    property string preparedFor
+    readonly property string screenMetrics: Window.window && Window.width > 0
+        ? (landscape ? "landscape" : "portrait") + (darkAppearance ? "/dark" : "/light") : ""
+
+    function prepareScreen() {
+        preparedFor = screenMetrics;
+        detailState.prepare({ "knot": page.knot, "title": page.title });
+    }
+
+    Component.onCompleted: prepareScreen()
     Component.onDestruction: detailState.dispose()
     // A turn of the screen or a change of appearance prepares the screen again.
-    onLandscapeChanged: detailState.prepare({ "knot": page.knot, "title": page.title })
-    onDarkAppearanceChanged: detailState.prepare({ "knot": page.knot, "title": page.title })
+    onScreenMetricsChanged: {
+        if (preparedFor === "")
+            preparedFor = screenMetrics;
+        else if (screenMetrics !== "" && screenMetrics !== preparedFor)
+            prepareScreen();
+    }
     // The review question waits for the first frame after a preparation.
     Connections {
         target: page.Window.window
@@ -80,6 +95,7 @@ Page {
         }
 
         InfoPill {
+            objectName: "favoritePill"
             anchors.horizontalCenter: parent.horizontalCenter
             y: page.Window.height / 4
             text: detailState.pillText

@@ -87,7 +87,10 @@ QCoro::Task<> KnotDetailPageState::load(quint64 generation) {
             sheets.release();
             co_return;
         }
-        m_knotSprites.release(); // an earlier preparation's pair, if the viewer did not take it
+        // An earlier preparation's pair goes, unless the viewer draws from it: the viewer keeps
+        // the sheets it started with.
+        if (!m_viewer || !(m_viewer->sprites() == m_knotSprites))
+            m_knotSprites.release();
         m_knotSprites = sheets;
         m_reviewRequest = counters;
         if (generation == m_generation || !m_viewer)

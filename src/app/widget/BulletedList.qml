@@ -36,23 +36,41 @@ Column {
     Repeater {
         model: section.items
 
-        delegate: Row {
+        // A row: an indent, the bullet, then the entry taking the rest of the width and wrapping
+        // under itself. Anchored, so that a right-to-left section mirrors the whole row.
+        delegate: Item {
             id: row
 
             required property string modelData
 
             width: section.width
-            leftPadding: 16
+            height: Math.max(bullet.implicitHeight, entry.implicitHeight)
 
+            // The bullet and its two blanks: the blanks as a gap of their width, since blanks
+            // at the end of a text would land on the wrong side of the bullet right to left.
             Text {
                 id: bullet
 
-                text: "\u2022  "
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.top: parent.top
+                text: "\u2022"
                 font: CurrentTheme.theme.bodyMedium.font
                 color: CurrentTheme.theme.bodyMedium.color
             }
+            TextMetrics {
+                id: blanks
+
+                font: CurrentTheme.theme.bodyMedium.font
+                text: "\u2022  "
+            }
             Text {
-                width: row.width - row.leftPadding - bullet.width
+                id: entry
+
+                anchors.left: bullet.right
+                anchors.leftMargin: blanks.advanceWidth - bullet.implicitWidth
+                anchors.right: parent.right
+                anchors.top: parent.top
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignLeft
                 text: row.modelData

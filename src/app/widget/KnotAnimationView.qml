@@ -25,6 +25,7 @@ Item {
     Item {
         id: transformed
 
+        objectName: "knotPicture"
         anchors.fill: parent
         // Listed from the inside out: the upside-down turn, then the zoom, then the mirror.
         transform: [
@@ -56,11 +57,15 @@ Item {
             anchors.fill: parent
             rotation: view.viewer.totalRotation
 
+            // The viewer hands it every frame itself (see showFramesOn).
             TextureButton {
+                id: frameItem
+
+                objectName: "knotFrame"
                 anchors.centerIn: parent
                 width: view.frameSize
                 height: view.frameSize
-                texture: view.viewer.currentFrame
+                Component.onCompleted: view.viewer.showFramesOn(frameItem)
             }
         }
     }

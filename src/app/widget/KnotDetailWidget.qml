@@ -39,6 +39,8 @@ FocusScope {
     // The text area: the sections in a vertical scroll view; a sideways drag steps frames.
     component TextArea: Flickable {
         id: flick
+
+        objectName: "knotTexts"
         contentHeight: column.height + 24
         clip: true
         flickableDirection: Flickable.VerticalFlick
@@ -72,68 +74,63 @@ FocusScope {
         }
     }
 
-    component SpeedSlider: ThemedSlider {
-        from: 0
-        to: 1
-        value: widget.viewer.speedFactor
-        Accessible.name: "Speed"
-        onPressedChanged: pressed ? widget.viewer.sliderStart() : widget.viewer.sliderEnd(value)
-        onMoved: widget.viewer.sliderAction(value)
-    }
-
     // Portrait: the knot box in the upper half (the whole area while zoomed), the slider beside
-    // it, the text area along the bottom.
+    // it.
     Item {
         id: portrait
         visible: !widget.landscape
         width: widget.width
         height: widget.areaHeight
 
-        TextArea {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: KnotDetailLayout.portraitTextHeight(widget.viewer.isZoomed, portrait.height)
-            Behavior on height {
-                enabled: widget.viewer.isZoomed
-                NumberAnimation { duration: 2000; easing.type: Easing.InExpo }
-            }
-        }
-
-        SpeedSlider {
-            // Turned a quarter counterclockwise: 0 at the bottom, fastest at the top.
+        KnotSpeedSlider {
+            // Laid on its side beside the unzoomed knot box, its box reaching 10 beyond the
+            // right edge; the track runs down the middle of the box, so it stays on screen.
+            viewer: widget.viewer
             width: widget.imageSize
-            height: 32
-            rotation: -90
-            x: parent.width + 10 - 16 - width / 2
+            height: 48
+            x: parent.width + 10 - height / 2 - width / 2
             y: KnotDetailLayout.knotImageTop(false, portrait.height, widget.imageSize) + (width - height) / 2
         }
     }
 
-    // Landscape: the slider strip on the left, the text area on the right half.
+    // Landscape: the slider strip on the left.
     Item {
         id: landscapeLayout
         visible: widget.landscape
         width: widget.width
         height: widget.areaHeight
 
-        SpeedSlider {
-            width: landscapeLayout.height - 32
+        KnotSpeedSlider {
+            // The strip 32 wide at the left, the full height of the area.
+            viewer: widget.viewer
+            width: landscapeLayout.height
             height: 32
-            rotation: -90
             x: widget.leftInset - (width - height) / 2
             y: (landscapeLayout.height - height) / 2
         }
+    }
 
-        TextArea {
-            anchors.right: parent.right
-            width: widget.screenW * 0.5
-            height: parent.height
+    // The text area, made once for both arrangements (its sections are the costly part of the
+    // screen): along the bottom in portrait, folding away while zoomed; the right half of the
+    // screen in landscape, where it keeps its size.
+    TextArea {
+        x: widget.landscape ? widget.width - width : 0
+        y: widget.areaHeight - height
+        width: widget.landscape ? widget.screenW * 0.5 : widget.width
+        height: widget.landscape ? widget.areaHeight
+                                 : KnotDetailLayout.portraitTextHeight(widget.viewer.isZoomed, widget.areaHeight)
+        // Zooming in folds it over two seconds; zooming out brings it back at once.
+        Behavior on height {
+            enabled: !widget.landscape && widget.viewer.isZoomed
+            NumberAnimation { duration: 2000; easing.type: Easing.InExpo }
         }
     }
 
     // The knot box and the speed pill, moved and sized over a second.
     Item {
         id: knotBox
+
+        objectName: "knotBox"
         readonly property rect box: widget.landscape
             ? KnotDetailLayout.landscapeKnotBox(widget.viewer.isZoomed, widget.screenW, widget.screenH, widget.leftInset)
             : KnotDetailLayout.portraitKnotBox(widget.viewer.isZoomed, widget.areaHeight, widget.imageSize)

@@ -13,11 +13,22 @@ MultiPointTouchArea {
     minimumTouchPoints: 1
     maximumTouchPoints: 2
 
+    // Declared, so that they follow the fingers between events: the first finger down (or the
+    // mouse) and the second.
+    touchPoints: [
+        TouchPoint { id: firstPoint },
+        TouchPoint { id: secondPoint }
+    ]
+
     property var _last: null          // scene position of the moving finger
     property bool _moved: false
     property real _twistStart: 0      // direction from the second finger to the first
     property bool _twisting: false
     property real _lastPress: 0
+
+    function _pressedPoints() {
+        return [firstPoint, secondPoint].filter(p => p.pressed);
+    }
 
     function _direction(points) {
         return Math.atan2(points[0].y - points[1].y, points[0].x - points[1].x);
@@ -32,7 +43,7 @@ MultiPointTouchArea {
         _last = null;
     }
     onUpdated: points => {
-        const down = touchPoints.filter(p => p.pressed);
+        const down = _pressedPoints();
         if (down.length >= 2) {
             if (!_twisting) {
                 _twisting = true;
@@ -56,7 +67,7 @@ MultiPointTouchArea {
         _last = scene;
     }
     onReleased: points => {
-        if (touchPoints.filter(p => p.pressed).length === 0) {
+        if (_pressedPoints().length === 0) {
             _twisting = false;
             _last = null;
             viewer.onDragEnd();

@@ -1,7 +1,8 @@
 #pragma once
 // The rich texts of the descriptive sections: a label in the heading style followed by ": ",
 // then the text in the running style, then a line break. Made as the HTML subset Qt Quick's
-// Text renders, with white space kept, so line breaks and the tabs of list items survive.
+// Text renders, with white space kept, so line breaks survive; the bulleted lines of a text
+// become a list, indented on the start side with each item wrapping under itself.
 
 #include "service/theme.h"
 

@@ -345,6 +345,20 @@ void KnotDetailWidgetState::onTwistUpdate(double radians) {
     emit changed();
 }
 
+void KnotDetailWidgetState::showFramesOn(QObject *item) {
+    if (m_frameItem)
+        disconnect(this, &KnotDetailWidgetState::frameChanged, m_frameItem, nullptr);
+    m_frameItem = item;
+    if (!item)
+        return;
+    const auto show = [this] {
+        if (m_frameItem && live())
+            m_frameItem->setProperty("texture", QVariant::fromValue(currentFrame()));
+    };
+    connect(this, &KnotDetailWidgetState::frameChanged, item, show);
+    show();
+}
+
 void KnotDetailWidgetState::dispose() {
     if (m_disposed)
         return;

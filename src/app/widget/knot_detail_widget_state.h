@@ -10,6 +10,7 @@
 #include <QFuture>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -90,6 +91,10 @@ public:
     /// A two-finger twist of `radians`, measured inside the picture's transforms, y down.
     Q_INVOKABLE void onTwistUpdate(double radians);
     Q_INVOKABLE void dispose();
+    /// Shows every frame on `item` (its `texture` property) straight from here. A binding in
+    /// QML would wrap each frame in a script value that keeps the frame's whole sheet alive
+    /// until the script engine collects its garbage, long after the screen has closed.
+    Q_INVOKABLE void showFramesOn(QObject *item);
 
     bool isPlaying() const { return m_isPlaying; }
     bool isSequence() const { return m_isSequence; }
@@ -113,6 +118,8 @@ public:
     int mirrorDuration() const { return kMirrorMs; }
     int zoomDuration() const { return kZoomMs; }
     int upsideDownDuration() const { return kUpsideDownMs; }
+    /// The pair of sheets the viewer draws from, as it got them at set-up.
+    const KnotSprites &sprites() const { return m_sprites; }
     int frameCount() const { return m_frameCount; }
     int frameCount360() const { return m_frameCount360; }
     int frameNumber() const;
@@ -172,6 +179,7 @@ private:
     bool m_disableScreenTimeout = false;
     QString m_speedLabel;
     double m_dragDistance = 0;
+    QPointer<QObject> m_frameItem;
 };
 
 } // namespace corvella

@@ -244,11 +244,15 @@ const std::map<QString, Painter> &shapes() {
          }},
         {u"threesixty"_s,
          [](QPainter &p, const QColor &c) {
+             // A flat ring seen from the side, open at the front, its near end an arrow
+             // pointing along the turn.
+             const QRectF ellipse(2, 7, 20, 10);
              QPainterPath ring;
-             ring.arcMoveTo(QRectF(2, 6, 20, 12), 250);
-             ring.arcTo(QRectF(2, 6, 20, 12), 250, 330);
+             ring.arcMoveTo(ellipse, 300);
+             ring.arcTo(ellipse, 300, 310);
+             ring.lineTo(13.5, 17);
              stroke(p, ring, c, 1.8);
-             stroke(p, polyline({{8.5, 15.2}, {11, 17.6}, {8.5, 20}}), c, 1.8);
+             stroke(p, polyline({{11, 14.5}, {13.5, 17}, {11, 19.5}}), c, 1.8);
          }},
         {u"swap_calls"_s,
          [](QPainter &p, const QColor &c) {
