@@ -32,23 +32,41 @@ bool operable(QAccessible::Role role) {
     }
 }
 
-/// "<role> at <class>" for every shown, operable item below `root` that has no name.
+struct Control {
+    QQuickItem *item;
+    QAccessible::Role role;
+    QString name;
+};
+
+/// Every shown item below `root` that a user operates, with its accessible name. A page is
+/// left out: it is named by its title bar, which is checked like any other control.
+QList<Control> operableControls(QQuickItem *root) {
+    QList<Control> controls;
+    for (QQuickItem *item : test::RunningApp::descendants(root)) {
+        if (!item->isVisible() || item->opacity() == 0 || item->inherits("QQuickPage"))
+            continue;
+        if (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(item); face && operable(face->role()))
+            controls << Control{item, face->role(), face->text(QAccessible::Name).trimmed()};
+    }
+    return controls;
+}
+
+/// "<role> (<class> <object name>)" for every control below `root` that has no name.
 QStringList unnamedControls(QQuickItem *root) {
     QStringList unnamed;
-    const std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
-        if (!item->isVisible() || item->opacity() == 0)
-            return;
-        // A page is named by its title bar, which is checked like any other control.
-        QAccessibleInterface *face = item->inherits("QQuickPage") ? nullptr : QAccessible::queryAccessibleInterface(item);
-        if (face) {
-            if (operable(face->role()) && face->text(QAccessible::Name).trimmed().isEmpty())
-                unnamed << u"%1 (%2 %3)"_s.arg(int(face->role())).arg(QString::fromLatin1(item->metaObject()->className()), item->objectName());
-        }
-        for (QQuickItem *child : item->childItems())
-            visit(child);
-    };
-    visit(root);
+    for (const Control &c : operableControls(root))
+        if (c.name.isEmpty())
+            unnamed << u"%1 (%2 %3)"_s.arg(int(c.role)).arg(QString::fromLatin1(c.item->metaObject()->className()),
+                                                           c.item->objectName());
     return unnamed;
+}
+
+/// The names of the controls below `root`.
+QStringList controlNames(QQuickItem *root) {
+    QStringList names;
+    for (const Control &c : operableControls(root))
+        names << c.name;
+    return names;
 }
 
 struct Screen {
@@ -83,22 +101,14 @@ TEST(Accessibility, EveryControlOnEveryScreenHasAName) {
             ASSERT_NE(page, nullptr) << screen.route.toStdString();
             test::waitUntil([&] { return unnamedControls(page).isEmpty(); }, 3000);
             EXPECT_EQ(unnamedControls(page), QStringList()) << screen.route.toStdString();
-            app.window->metaObject()->invokeMethod(app.window, "back");
-            ASSERT_TRUE(test::waitForPage(app, u"homePage"_s));
+            ASSERT_TRUE(app.back());
         }
     }
     // The menu entries speak the language.
     QQuickItem *page = test::openRoute(app, u"/NavigationPage"_s, u"navigationPage"_s);
     ASSERT_NE(page, nullptr);
-    QStringList names;
-    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
-        if (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(item))
-            if (operable(face->role()))
-                names << face->text(QAccessible::Name);
-        for (QQuickItem *child : item->childItems())
-            collect(child);
-    };
-    test::waitUntil([] { return false; }, 300);
-    collect(page);
-    EXPECT_TRUE(names.contains(u"Sprache"_s) && names.contains(u"Kontakt"_s)) << names.join(u" | "_s).toStdString();
+    const auto names = [&] { return controlNames(page); };
+    test::waitUntil([&] { return names().contains(u"Kontakt"_s); }, 3000);
+    EXPECT_TRUE(names().contains(u"Sprache"_s) && names().contains(u"Kontakt"_s))
+        << names().join(u" | "_s).toStdString();
 }

@@ -12,6 +12,7 @@
 #include "service/settings_service.h"
 #include "service_locator.h"
 
+#include <QMetaProperty>
 #include <QPixmapCache>
 
 #include <cmath>
@@ -351,9 +352,11 @@ void KnotDetailWidgetState::showFramesOn(QObject *item) {
     m_frameItem = item;
     if (!item)
         return;
-    const auto show = [this] {
+    // Looked up once here rather than by name on every frame.
+    const QMetaProperty texture = item->metaObject()->property(item->metaObject()->indexOfProperty("texture"));
+    const auto show = [this, texture] {
         if (m_frameItem && live())
-            m_frameItem->setProperty("texture", QVariant::fromValue(currentFrame()));
+            texture.write(m_frameItem, QVariant::fromValue(currentFrame()));
     };
     connect(this, &KnotDetailWidgetState::frameChanged, item, show);
     show();
