@@ -78,8 +78,9 @@ TEST(Search, ListsMatchesInRankOrderInGerman) {
         listed(c.rows);
     }
 
-    // The cross clears the text and every knot is listed again.
-    app.click(test::RunningApp::itemsBelow(page, u"searchClear"_s).value(0));
+    // The cross, reached from the keyboard, clears the text and every knot is listed again.
+    test::RunningApp::itemsBelow(page, u"searchClear"_s).value(0)->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(app.window, Qt::Key_Space);
     EXPECT_TRUE(test::waitUntil([&] { return field->property("text").toString().isEmpty(); }));
     listed(everyKnot);
 }
