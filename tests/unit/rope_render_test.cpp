@@ -42,7 +42,8 @@ TEST(ModelJson, ReadsRopesObjectsAndDefaults) {
     const RopeModel m = parse(R"({
         "radius": 0.2, "crossings": "O1 | U1", "tighten": 1,
         "ropes": [ { "standingEnd": 0, "points": [[-2, 0], [0, 0, "O"], [2, 0]], "hold": [2], "pull": "standing" },
-                   { "standingEnd": 1, "points": [[0, -2], [0, 0, "U"], [0, 2, -0.5]], "colour": "#ff0000" } ],
+                   { "standingEnd": 1, "points": [[0, -2], [0, 0, "U"], [0, 2, -0.5]], "colour": "#ff0000",
+                     "draw": [1, 2] } ],
         "objects": [ { "kind": "ring", "x": 1, "radius": 0.8, "tube": 0.1, "facing": "x" },
                      { "kind": "cleat", "length": 3 } ] })");
     EXPECT_DOUBLE_EQ(m.radius, 0.2);
@@ -54,6 +55,7 @@ TEST(ModelJson, ReadsRopesObjectsAndDefaults) {
     EXPECT_EQ(m.ropes[1].points[2].level, Level::Fixed);
     EXPECT_DOUBLE_EQ(liftedControlPoints(m.ropes[1], m.radius)[2].z, -0.5);
     EXPECT_EQ(m.ropes[0].hold, std::vector<int>{2});
+    EXPECT_EQ(m.ropes[1].draw, (std::vector<int>{1, 2}));
     EXPECT_EQ(m.ropes[0].pull, Pull::Standing);
     EXPECT_EQ(m.ropes[1].pull, Pull::Both);
     ASSERT_EQ(m.objects.size(), 2u);
@@ -81,6 +83,8 @@ TEST(ModelJson, ErrorsNameTheKnotAndThePlace) {
          "bowline: model.ropes[0].standingEnd: expected a point index from 0 to 0"},
         {R"({ "crossings": "", "ropes": [ { "standingEnd": 0, "points": [[0, 0], [1, 0]], "hold": [2] } ] })",
          "bowline: model.ropes[0].hold[0]: expected a point index from 0 to 1"},
+        {R"({ "crossings": "", "ropes": [ { "standingEnd": 0, "points": [[0, 0], [1, 0]], "draw": [0, -1] } ] })",
+         "bowline: model.ropes[0].draw[1]: expected a point index from 0 to 1"},
         {R"({ "crossings": "", "ropes": [ { "standingEnd": 0, "points": [[0, 0], [1, 0]], "colour": "teal-ish" } ] })",
          "bowline: model.ropes[0].colour: expected a colour"},
         {R"({ "crossings": "", "ropes": [ { "standingEnd": 0, "points": [[0, 0], [1, 0]], "pull": "left" } ] })",
@@ -317,6 +321,48 @@ TEST(RopeRelax, HeldPointsStay) {
     };
     EXPECT_LT(nearest(frames.back()), m.radius);
     EXPECT_GT(largestMove(loose, frames.back()), 0.25); // the rest was pulled all the same
+}
+
+TEST(RopeRelax, KnotTiedInTheBightStaysDoubledAsItTightens) {
+    // The figure-8 loop is a figure-8 knot in doubled rope, dressed by drawing its loop against
+    // both ends. Pulled tight, its two halves must still lie side by side at one height wherever
+    // they meet, not rolled on top of each other, and the knot keeps its crossings.
+    const RopeModel m = *readKnotFile(QStringLiteral(CORVELLA_KNOT_SOURCES "/figure_8_loop.json")).model;
+    const Rope &rope = m.ropes[0];
+    const Pose tight = tightenKnot(m).back();
+    const std::vector<Vec3> &pts = tight[0];
+    const CentreLine line = sampleRope(rope, m.radius);
+    const std::vector<Vec3> lifted = liftedControlPoints(rope, m.radius);
+    const double perParticle = line.length() / double(pts.size() - 1);
+    auto particle = [&](int control) { return int(std::lround(arcAtControl(line, lifted, control) / perParticle)); };
+    const int start = particle(rope.bightStart), apex = particle(rope.bightApex), tail = particle(rope.bightTail);
+
+    int touching = 0;
+    for (int i = start; i < apex; ++i) {
+        double nearest = 1e300, beside = 1e300;
+        for (int j = apex; j <= tail; ++j) {
+            const double d = length(pts[j] - pts[i]);
+            nearest = std::min(nearest, d);
+            if (std::abs(pts[j].z - pts[i].z) < m.radius)
+                beside = std::min(beside, d);
+        }
+        if (nearest > 2.3 * m.radius)
+            continue;
+        ++touching;
+        EXPECT_LT(beside, 3.5 * m.radius) << "particle " << i << " lies on the other half, not beside it";
+    }
+    EXPECT_GT(touching, 200);
+    EXPECT_EQ(crossingSequence(poseLines(tight, m.radius)), m.crossings);
+
+    // Its loop was drawn out of the knot whole: the drawn run moved, every particle of it by the
+    // same way, so the loop kept its round end.
+    ASSERT_FALSE(rope.draw.empty());
+    const Pose loose = loosePose(m);
+    const int from = particle(rope.draw.front()), to = particle(rope.draw.back());
+    const Vec3 moved = pts[from] - loose[0][from];
+    EXPECT_GT(length(moved), 1.0);
+    for (int i = from; i <= to; ++i)
+        EXPECT_LT(length(pts[i] - loose[0][i] - moved), 0.01) << "particle " << i;
 }
 
 // ---- rendering ------------------------------------------------------------------------

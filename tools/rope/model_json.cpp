@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 
 #include <cmath>
+#include <utility>
 
 namespace corvella::rope {
 namespace {
@@ -136,11 +137,14 @@ Rope parseRope(const QJsonValue &v, int index, const Reader &r) {
             r.at(QStringLiteral("colour")).fail(QStringLiteral("expected a colour such as \"#c8553d\""));
         rope.colour = {c.redF(), c.greenF(), c.blueF()};
     }
-    const QJsonValue hold = o.value(QLatin1String("hold"));
-    if (!hold.isUndefined()) {
-        const QJsonArray a = r.at(QStringLiteral("hold")).array(hold);
+    for (auto [field, into] : {std::pair{"hold", &rope.hold}, std::pair{"draw", &rope.draw}}) {
+        const QJsonValue v = o.value(QLatin1String(field));
+        if (v.isUndefined())
+            continue;
+        const Reader at = r.at(QString::fromLatin1(field));
+        const QJsonArray a = at.array(v);
         for (qsizetype i = 0; i < a.size(); ++i)
-            rope.hold.push_back(r.at(QStringLiteral("hold")).at(i).index(a[i], n));
+            into->push_back(at.at(i).index(a[i], n));
     }
     rope.pull = parsePull(o.value(QLatin1String("pull")), r.at(QStringLiteral("pull")));
     const QJsonValue bight = o.value(QLatin1String("bight"));

@@ -31,6 +31,10 @@ struct Rope {
     Vec3 colour{0.86, 0.42, 0.14}; ///< 0..1
     /// Control points that stay where they are while the knot tightens (the far end of a loop).
     std::vector<int> hold;
+    /// Control points a hand draws out of the knot while it tightens (the loop of a loop knot,
+    /// pulled against the ends): pinned like `hold`, and moved away from the knot's middle at
+    /// the pace of the pulled ends.
+    std::vector<int> draw;
     Pull pull = Pull::Both;
     /// Tied in the bight: when set, the stretch from control point `bightStart` to `bightTail`
     /// is doubled. The rope is first laid from the standing part round to its tail with only a

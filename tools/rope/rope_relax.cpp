@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace corvella::rope {
 namespace {
@@ -18,6 +19,7 @@ constexpr double kFlatten = 0.0015; // share of its height a particle loses per 
 constexpr double kJam = 1.0;        // total stretch, in radii, at which a rope counts as jammed
 constexpr double kSettled = 1e-4;   // largest move per substep, in radii, of a settled knot
 constexpr int kSettleSubsteps = 1500;
+constexpr double kPaired = 3.5;     // halves of a bight closer than this many radii lie doubled
 
 // Particles of all ropes in one array; rope k holds [first[k], first[k + 1]).
 struct Particles {
@@ -27,6 +29,8 @@ struct Particles {
     std::vector<int> first;
     std::vector<double> rest; // segment length of each rope
     std::vector<bool> held;
+    std::vector<std::pair<int, int>> pairs; // the two strands of a doubled stretch, side by side
+    std::vector<std::pair<int, Vec3>> drawn; // particles drawn out of the knot, and whither
 };
 
 // Hashes particles into cells of one collision diameter, rebuilt for every sweep.
@@ -96,6 +100,10 @@ private:
     void easeBends();
     void collide(bool withFriction);
     void clearSolids();
+    void holdPoints(int k, const Rope &rope, int n);
+    void drawOut();
+    void pairBight(int k, const Rope &rope);
+    void keepPairs();
 
     const RopeModel &m_model;
     Particles m_p;
@@ -127,14 +135,13 @@ Relaxation::Relaxation(const RopeModel &model, const Pose &pose, const RelaxOpti
             m_p.rope.push_back(k);
             m_p.held.push_back(false);
         }
-        for (int control : model.ropes[k].hold) {
-            const int i = std::clamp(holdParticle(model.ropes[k], model.radius, m_p.rest[k], control), 0,
-                                     int(pts.size()) - 1);
-            m_p.held[m_p.first[k] + i] = true;
-            m_p.w[m_p.first[k] + i] = 0;
-        }
+        holdPoints(k, model.ropes[k], int(pts.size()));
     }
     m_p.first.push_back(int(m_p.x.size()));
+    drawOut();
+    for (int k = 0; k < int(pose.size()); ++k)
+        if (model.ropes[k].inBight())
+            pairBight(k, model.ropes[k]);
     for (int e = 0; e < 2 * int(pose.size()); ++e) {
         const int i = endParticle(e);
         const Pull pull = model.ropes[e / 2].pull;
@@ -145,6 +152,9 @@ Relaxation::Relaxation(const RopeModel &model, const Pose &pose, const RelaxOpti
 
 void Relaxation::substep(const std::vector<bool> &pulled) {
     m_before = m_p.x;
+    if (std::count(pulled.begin(), pulled.end(), true) > 0)
+        for (const auto &[i, away] : m_p.drawn)
+            m_p.x[i] = m_p.x[i] + away * m_step;
     for (int e = 0; e < int(m_pullable.size()); ++e) {
         const int i = endParticle(e);
         if (m_p.held[i])
@@ -159,6 +169,7 @@ void Relaxation::substep(const std::vector<bool> &pulled) {
     for (int it = 0; it < kIterations; ++it) {
         keepLengths();
         easeBends();
+        keepPairs();
         collide(it == kIterations - 1);
         clearSolids();
     }
@@ -207,6 +218,109 @@ void Relaxation::keepLengths() {
                 dx = dx + n[i - 1] * lambda[i - 1];
             m_p.x[a + i] = m_p.x[a + i] + dx * m_p.w[a + i];
         }
+    }
+}
+
+// The particles control points pin, in runs: two listed points next to each other pin the
+// rope between them as laid. Pinned one by one, a loop would be drawn straight from pin to pin
+// and come out a polygon.
+std::vector<std::pair<int, int>> pinnedRuns(const Rope &rope, const std::vector<int> &controls, double radius,
+                                            double spacing, int n) {
+    std::vector<int> sorted(controls);
+    std::sort(sorted.begin(), sorted.end());
+    auto particle = [&](int control) { return std::clamp(holdParticle(rope, radius, spacing, control), 0, n - 1); };
+    std::vector<std::pair<int, int>> runs;
+    for (size_t h = 0; h < sorted.size(); ++h) {
+        size_t last = h;
+        while (last + 1 < sorted.size() && sorted[last + 1] == sorted[last] + 1)
+            ++last;
+        runs.emplace_back(particle(sorted[h]), particle(sorted[last]));
+        h = last;
+    }
+    return runs;
+}
+
+void Relaxation::holdPoints(int k, const Rope &rope, int n) {
+    for (const auto &[from, to] : pinnedRuns(rope, rope.hold, m_model.radius, m_p.rest[k], n))
+        for (int i = from; i <= to; ++i) {
+            m_p.held[m_p.first[k] + i] = true;
+            m_p.w[m_p.first[k] + i] = 0;
+        }
+}
+
+// Drawn runs are pinned like held ones, and each moves as one straight away from the middle of
+// the knot as laid, in the plane, while the ends are pulled.
+void Relaxation::drawOut() {
+    Vec3 mid{};
+    for (const Vec3 &p : m_p.x)
+        mid = mid + p;
+    mid = mid * (1.0 / double(std::max<size_t>(1, m_p.x.size())));
+    for (size_t k = 0; k + 1 < m_p.first.size(); ++k) {
+        const int a = m_p.first[k], n = m_p.first[k + 1] - a;
+        for (const auto &[from, to] : pinnedRuns(m_model.ropes[k], m_model.ropes[k].draw, m_model.radius, m_p.rest[k], n)) {
+            const Vec3 d = (m_p.x[a + from] + m_p.x[a + to]) * 0.5 - mid;
+            const Vec3 away = normalized(Vec3{d.x, d.y, 0});
+            for (int i = a + from; i <= a + to; ++i) {
+                m_p.held[i] = true;
+                m_p.w[i] = 0;
+                m_p.drawn.emplace_back(i, away);
+            }
+        }
+    }
+}
+
+// A knot tied in the bight is a knot tied in doubled rope: along the stretch where the layout
+// lays the two halves side by side, each particle of the first half is paired with the one at
+// the same share of the second to begin with. The loop beyond the knot, where the halves part,
+// stays free.
+void Relaxation::pairBight(int k, const Rope &rope) {
+    const int a = m_p.first[k], n = m_p.first[k + 1] - a;
+    auto particle = [&](int control) {
+        return std::clamp(holdParticle(rope, m_model.radius, m_p.rest[k], control), 0, n - 1);
+    };
+    const int start = particle(rope.bightStart), apex = particle(rope.bightApex), tail = particle(rope.bightTail);
+    if (apex <= start || tail <= apex)
+        return;
+    for (int i = start; i < apex; ++i) {
+        const double share = double(i - start) / (apex - start);
+        const int j = int(std::lround(tail - share * (tail - apex)));
+        // Near the apex the halves meet round the loop's tip, which must stay round.
+        if (j - i > 4 * m_exclude && length(m_p.x[a + j] - m_p.x[a + i]) < kPaired * m_model.radius)
+            m_p.pairs.emplace_back(a + i, a + j);
+    }
+}
+
+// Paired strands stay touching and flat, side by side at one height: two strands free to roll
+// about each other would swap sides while the knot is pulled and cross where they should lie
+// together, which is not how a dressed knot in doubled rope looks.
+void Relaxation::keepPairs() {
+    const double touch = 2 * m_model.radius * kGap;
+    for (auto &[i, j] : m_p.pairs) {
+        // Strands of a doubled rope slide along each other (round a bend the outer one is the
+        // longer): the partner is whichever particle of the other half now lies nearest.
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (int step : {-1, 1}) {
+                const int n = j + step;
+                if (n < int(m_p.x.size()) && m_p.rope[n] == m_p.rope[j] && n > i + m_exclude &&
+                    length(m_p.x[n] - m_p.x[i]) < length(m_p.x[j] - m_p.x[i])) {
+                    j = n;
+                    moved = true;
+                }
+            }
+        }
+        const double wi = m_p.w[i], wj = m_p.w[j];
+        if (wi + wj == 0)
+            continue;
+        Vec3 d = m_p.x[j] - m_p.x[i];
+        Vec3 want = {d.x, d.y, 0};
+        const double len = length(want);
+        if (len == 0)
+            continue;
+        want = want * (touch / len);
+        const Vec3 c = (want - d) * (0.5 / (wi + wj));
+        m_p.x[i] = m_p.x[i] - c * wi;
+        m_p.x[j] = m_p.x[j] + c * wj;
     }
 }
 
@@ -293,6 +407,9 @@ std::vector<double> pull(Relaxation &relax, const RopeModel &model, const RelaxO
     for (int k = 0; k < ropes; ++k)
         active[k] = (relax.pullable(2 * k) || relax.pullable(2 * k + 1)) && (!budget || (*budget)[k] > 0);
     const double step = options.pullStep * model.radius;
+    // What the constraints leave stretched in the knot as laid (a doubled stretch round a bend)
+    // is not the pull's doing: it is measured after the first substep.
+    std::vector<double> slack(ropes, -1);
     for (int n = 0; n < options.maxSubsteps && std::count(active.begin(), active.end(), true) > 0; ++n) {
         std::vector<bool> pulled(2 * ropes);
         for (int e = 0; e < 2 * ropes; ++e)
@@ -302,7 +419,9 @@ std::vector<double> pull(Relaxation &relax, const RopeModel &model, const RelaxO
             if (!active[k])
                 continue;
             drawn[k] += step;
-            if (relax.stretch(k) > kJam * model.radius || (budget && drawn[k] >= (*budget)[k]))
+            if (slack[k] < 0)
+                slack[k] = relax.stretch(k);
+            if (relax.stretch(k) - slack[k] > kJam * model.radius || (budget && drawn[k] >= (*budget)[k]))
                 active[k] = false;
         }
         if (history && largestMove(history->back(), relax.pose()) >= record)
