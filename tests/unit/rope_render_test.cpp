@@ -11,6 +11,7 @@
 #include "rope/rope_relax.h"
 #include "rope/rope_solids.h"
 #include "rope/sheet_packer.h"
+#include "rope/sprite_cache.h"
 #include "service/frame_table_reader.h"
 #include "service/image_service.h"
 #include "support/test_support.h"
@@ -19,6 +20,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <numbers>
@@ -428,8 +430,9 @@ TEST(RopeFrames, TravelStartsFromStandingPartsAndTiesRopesInOrder) {
     for (size_t k = 1; k < scenes.size(); ++k) {
         EXPECT_GE(lengthOf(scenes[k], 0), lengthOf(scenes[k - 1], 0) - 1e-9);
         EXPECT_GE(lengthOf(scenes[k], 1), lengthOf(scenes[k - 1], 1) - 1e-9);
-        if (lengthOf(scenes[k], 1) > 0.1)
+        if (lengthOf(scenes[k], 1) > 0.1) {
             EXPECT_NEAR(lengthOf(scenes[k], 0), full[0].length(), 1e-6);
+        }
     }
     EXPECT_DOUBLE_EQ(tyingArc(0, 2, 10), 2);
     EXPECT_DOUBLE_EQ(tyingArc(1, 2, 10), 10);
@@ -565,6 +568,41 @@ TEST(SheetPacker, NeverExceedsTheSheetLimit) {
         EXPECT_TRUE(fitted.image.rect().contains(stored));
         EXPECT_LT(f.sourceSize.width(), 1024); // shrunk to fit
     }
+}
+
+// ---- sprite cache ---------------------------------------------------------------------
+
+TEST(SpriteCache, KeepsEachKnotsMostRecentlyUsedEntries) {
+    // Six renderer versions of one knot, then the oldest restored again (a branch switched
+    // back): storing one more keeps the four last used, that restored one among them, and
+    // never touches another knot's entries.
+    QTemporaryDir root, source, target;
+    auto write = [&](const QString &name) {
+        QFile f(source.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("frames");
+    };
+    write(u"bowline.png"_s);
+    write(u"overhand_knot.png"_s);
+    const QStringList bowline{u"bowline.png"_s}, overhand{u"overhand_knot.png"_s};
+    const QStringList from{source.path()}, into{target.path()};
+    auto store = [&](const QString &hash, const QStringList &files) {
+        storeInCache(root.path(), hash, files, from);
+        pruneCache(root.path(), files.first());
+        QThread::msleep(20); // apart in time, as builds are
+    };
+    store(u"o1"_s, overhand);
+    for (int v = 1; v <= 4; ++v)
+        store(u"b%1"_s.arg(v), bowline);
+    EXPECT_TRUE(restoreFromCache(root.path(), u"b1"_s, bowline, into));
+    QThread::msleep(20);
+    store(u"b5"_s, bowline);
+    store(u"b6"_s, bowline);
+
+    QStringList left = QDir(root.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{u"b1"_s, u"b4"_s, u"b5"_s, u"b6"_s, u"o1"_s}));
+    EXPECT_FALSE(restoreFromCache(root.path(), u"b2"_s, bowline, into));
 }
 
 } // namespace

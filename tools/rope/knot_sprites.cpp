@@ -120,8 +120,10 @@ int knotCommand(const Args &a) {
             std::fprintf(stderr, "error: knot model %s\n", e.what());
             return 1;
         }
-        if (!cache.isEmpty())
+        if (!cache.isEmpty()) {
             storeInCache(cache, hash, files, dirs);
+            pruneCache(cache, files.first());
+        }
         std::printf("%s: drawn in %.1f s\n", qPrintable(key), timer.elapsed() / 1000.0);
     }
     writeStamp(work, key, hash.toLatin1());
