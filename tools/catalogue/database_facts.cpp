@@ -42,6 +42,10 @@ DatabaseFacts readDatabaseFacts(const QString &path) {
              "select langCode, objId, count(*) from translation where objType = 'KNOT' and sortOrder = 0 "
              "group by langCode, objId")))
         facts.mainNames[row[0].toString()][row[1].toString().toLongLong()] = row[2].toInt();
+    for (const QVariantList &row : db.rows(QStringLiteral(
+             "select langCode, objId, min(transText) from translation where objType = 'KNOT' and sortOrder = 0 "
+             "group by langCode, objId")))
+        facts.titles[row[0].toString()][row[1].toString().toLongLong()] = row[2].toString();
     for (const QVariantList &row : db.rows(QStringLiteral("select name from settings")))
         facts.settings << row[0].toString();
     facts.versionRows = db.rows(QStringLiteral(

@@ -29,6 +29,7 @@ struct DatabaseFacts {
     QSet<QString> categoryNames;          ///< "CODE lang" of names stored under the category's own type
     QSet<QString> categoryTypeNames;      ///< "TYPE lang" of CATEGORY_TYPE rows
     std::map<QString, std::map<qint64, int>> mainNames; ///< lang to knotId to number of main names
+    std::map<QString, std::map<qint64, QString>> titles; ///< lang to knotId to its (first) main name
     QStringList settings;                               ///< setting names
     QList<QVariantList>
         versionRows; ///< versionNumber, versionInstallDate, firstInstallDate, firstInstallVersion

@@ -81,13 +81,29 @@ struct EnglishFacts {
 };
 
 /// The descriptions of one language; English ones also give the knot types and related keys.
+// A knot list row shows the title and, below it, the other names: a title among its own other
+// names is shown twice. `readers` are the database languages whose rows read this description.
+void checkTitleNotAmongSynonyms(TextAssetReport &report, const QString &asset, const QJsonObject &description,
+                                const DatabaseFacts &facts, qint64 knotId, const QStringList &readers) {
+    const QJsonArray synonyms = description.value(QStringLiteral("synonyms")).toArray();
+    for (const QString &lang : readers) {
+        const auto titles = facts.titles.find(lang);
+        if (titles == facts.titles.end() || !titles->second.contains(knotId))
+            continue;
+        const QString title = titles->second.at(knotId);
+        if (synonyms.contains(title))
+            report.problems << QStringLiteral("%1: synonyms repeat the %2 title %3").arg(asset, lang, title);
+    }
+}
+
 void checkKnotData(TextAssetReport &report, const QString &root, const DatabaseFacts &facts,
-                   const QString &code, EnglishFacts &english) {
+                   const QString &code, const QStringList &readers, EnglishFacts &english) {
     const bool isEnglish = code == kEnglish;
     const QString dir = QStringLiteral("assets/json/knotData/") + code;
     const QStringList knots = facts.knotKeys();
     QStringList missing;
-    for (const QString &key : knots) {
+    for (const DatabaseFacts::Knot &knot : facts.knots) {
+        const QString &key = knot.key;
         const QString asset = dir + u'/' + key + QStringLiteral(".json");
         bool absent = false;
         const auto document = readJson(root, asset, report.problems, &absent);
@@ -103,7 +119,10 @@ void checkKnotData(TextAssetReport &report, const QString &root, const DatabaseF
                           {QStringLiteral("title"), QStringLiteral("usage"), QStringLiteral("synonyms")},
                           translatedKind);
         reportMissing(report.problems, asset, QStringLiteral("missing or of the wrong kind:"), bad);
-        if (!isEnglish || !bad.isEmpty())
+        if (!bad.isEmpty())
+            continue;
+        checkTitleNotAmongSynonyms(report, asset, object, facts, knot.id, readers);
+        if (!isEnglish)
             continue;
         english.types.insert(object.value(QStringLiteral("type")).toString());
         QStringList unknown;
@@ -179,7 +198,12 @@ TextAssetReport checkTextAssets(const QString &assetRoot, const DatabaseFacts &f
     codes.prepend(kEnglish);
     const auto warnings = readJson(assetRoot, QStringLiteral("assets/json/warning.json"), report.problems);
     for (const QString &code : codes) {
-        checkKnotData(report, assetRoot, facts, code, english);
+        QStringList readers;
+        for (const QString &lang : appLanguages)
+            if (textAssetLanguage(lang) == code)
+                readers << databaseLanguage(lang);
+        readers.removeDuplicates();
+        checkKnotData(report, assetRoot, facts, code, readers, english);
         checkLanguageFiles(report, assetRoot, code, warnings, english);
     }
     report.glossaryIcons.removeDuplicates();

@@ -13,7 +13,8 @@ struct TextAssetReport {
 };
 
 /// For every code of `appLanguages` the app reads text assets under: a description of every
-/// knot of the database (all thirteen keys in English, title, usage and synonyms elsewhere), a
+/// knot of the database (all thirteen keys in English, title, usage and synonyms elsewhere, the
+/// synonyms never repeating the knot's title in a language that reads them), a
 /// warning, a label for every knot type the descriptions use, all about texts and a glossary
 /// whose cross references name its own terms; and related keys that name knots.
 TextAssetReport checkTextAssets(const QString &assetRoot, const DatabaseFacts &facts,
