@@ -30,7 +30,7 @@ struct Particles {
     std::vector<double> rest; // segment length of each rope
     std::vector<bool> held;
     std::vector<std::pair<int, int>> pairs; // the two strands of a doubled stretch, side by side
-    std::vector<std::pair<int, Vec3>> drawn; // particles drawn out of the knot, and whither
+    std::vector<std::pair<int, Vec3>> drawn; // particles drawn out of the knot, and their way out
 };
 
 // Hashes particles into cells of one collision diameter, rebuilt for every sweep.
@@ -113,10 +113,11 @@ private:
     int m_exclude; // particles of one rope closer than this many steps never collide
 };
 
-int holdParticle(const Rope &rope, double radius, double spacing, int control) {
+// The particle, of a rope of `count` particles `spacing` apart, at a control point.
+int controlParticle(const Rope &rope, double radius, double spacing, int control, int count) {
     const CentreLine line = sampleRope(rope, radius);
     const double arc = arcAtControl(line, liftedControlPoints(rope, radius), control);
-    return int(std::lround(arc / spacing));
+    return std::clamp(int(std::lround(arc / spacing)), 0, count - 1);
 }
 
 Relaxation::Relaxation(const RopeModel &model, const Pose &pose, const RelaxOptions &options)
@@ -228,7 +229,7 @@ std::vector<std::pair<int, int>> pinnedRuns(const Rope &rope, const std::vector<
                                             double spacing, int n) {
     std::vector<int> sorted(controls);
     std::sort(sorted.begin(), sorted.end());
-    auto particle = [&](int control) { return std::clamp(holdParticle(rope, radius, spacing, control), 0, n - 1); };
+    auto particle = [&](int control) { return controlParticle(rope, radius, spacing, control, n); };
     std::vector<std::pair<int, int>> runs;
     for (size_t h = 0; h < sorted.size(); ++h) {
         size_t last = h;
@@ -275,9 +276,7 @@ void Relaxation::drawOut() {
 // stays free.
 void Relaxation::pairBight(int k, const Rope &rope) {
     const int a = m_p.first[k], n = m_p.first[k + 1] - a;
-    auto particle = [&](int control) {
-        return std::clamp(holdParticle(rope, m_model.radius, m_p.rest[k], control), 0, n - 1);
-    };
+    auto particle = [&](int control) { return controlParticle(rope, m_model.radius, m_p.rest[k], control, n); };
     const int start = particle(rope.bightStart), apex = particle(rope.bightApex), tail = particle(rope.bightTail);
     if (apex <= start || tail <= apex)
         return;
@@ -312,7 +311,7 @@ void Relaxation::keepPairs() {
         const double wi = m_p.w[i], wj = m_p.w[j];
         if (wi + wj == 0)
             continue;
-        Vec3 d = m_p.x[j] - m_p.x[i];
+        const Vec3 d = m_p.x[j] - m_p.x[i];
         Vec3 want = {d.x, d.y, 0};
         const double len = length(want);
         if (len == 0)
