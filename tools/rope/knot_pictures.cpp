@@ -25,6 +25,9 @@ constexpr double kTightSlack = 0.06;
 // touches: the icon is small, so its knot gets most of it.
 constexpr double kTurnTail = 12;
 constexpr double kIconTail = 6;
+// Drawn at icon size, a rope thinner than this share of the knot's extent is a hairline: a
+// large knot (a loop on its long legs) gets a thicker rope in its icon, on the same centre lines.
+constexpr double kIconRopeShare = 1.0 / 22;
 
 [[noreturn]] void fail(const QString &key, const std::string &what) {
     throw ModelError(key.toStdString() + ": " + what);
@@ -105,6 +108,22 @@ void checkLayout(const RopeModel &model, const QString &key) {
         fail(key, "clearance: " + describe(*fault, model));
 }
 
+namespace {
+
+RopeModel iconRope(const RopeModel &model, const Scene &scene) {
+    double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+    for (const CentreLine &line : scene)
+        for (const Vec3 &p : line.point) {
+            lo[0] = std::min(lo[0], p.x), hi[0] = std::max(hi[0], p.x);
+            lo[1] = std::min(lo[1], p.y), hi[1] = std::max(hi[1], p.y);
+        }
+    RopeModel thicker = model;
+    thicker.radius = std::max(model.radius, kIconRopeShare * 0.5 * std::max(hi[0] - lo[0], hi[1] - lo[1]));
+    return thicker;
+}
+
+} // namespace
+
 KnotPictures drawKnot(const RopeModel &model, const QString &key, const PictureOptions &o) {
     checkLayout(model, key);
     KnotPictures out;
@@ -140,7 +159,7 @@ KnotPictures drawKnot(const RopeModel &model, const QString &key, const PictureO
     out.turn = renderScenes(turn, model, turnCam, o.threads, 2 * std::numbers::pi / turnFrames);
 
     const Scene icon = trimmed(kIconTail);
-    out.icon = renderScene(icon, solids, model, fitCamera({icon}, solids, model.radius, {0.0}, o.iconSize));
+    out.icon = renderScene(icon, solids, iconRope(model, icon), fitCamera({icon}, solids, model.radius, {0.0}, o.iconSize));
     return out;
 }
 
