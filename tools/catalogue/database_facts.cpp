@@ -39,13 +39,13 @@ DatabaseFacts readDatabaseFacts(const QString &path) {
              "select distinct objId, langCode from translation where objType = 'CATEGORY_TYPE'")))
         facts.categoryTypeNames.insert(factKey(row[0].toString(), row[1].toString()));
     for (const QVariantList &row : db.rows(QStringLiteral(
-             "select langCode, objId, count(*) from translation where objType = 'KNOT' and sortOrder = 0 "
-             "group by langCode, objId")))
-        facts.mainNames[row[0].toString()][row[1].toString().toLongLong()] = row[2].toInt();
-    for (const QVariantList &row : db.rows(QStringLiteral(
-             "select langCode, objId, min(transText) from translation where objType = 'KNOT' and sortOrder = 0 "
-             "group by langCode, objId")))
-        facts.titles[row[0].toString()][row[1].toString().toLongLong()] = row[2].toString();
+             "select langCode, objId, count(*), min(transText) from translation "
+             "where objType = 'KNOT' and sortOrder = 0 group by langCode, objId"))) {
+        const QString lang = row[0].toString();
+        const qint64 knotId = row[1].toString().toLongLong();
+        facts.mainNames[lang][knotId] = row[2].toInt();
+        facts.titles[lang][knotId] = row[3].toString();
+    }
     for (const QVariantList &row : db.rows(QStringLiteral("select name from settings")))
         facts.settings << row[0].toString();
     facts.versionRows = db.rows(QStringLiteral(

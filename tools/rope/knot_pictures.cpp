@@ -97,19 +97,6 @@ std::vector<QImage> renderSequence(const std::vector<Scene> &scenes, int still, 
     return frames;
 }
 
-} // namespace
-
-void checkLayout(const RopeModel &model, const QString &key) {
-    const Scene layout = sampleModel(model);
-    const std::string computed = crossingSequence(layout);
-    if (computed != model.crossings)
-        fail(key, "crossings: the model says \"" + model.crossings + "\" but its layout gives \"" + computed + "\"");
-    if (const auto fault = clearanceFault(layout, model))
-        fail(key, "clearance: " + describe(*fault, model));
-}
-
-namespace {
-
 RopeModel iconRope(const RopeModel &model, const Scene &scene) {
     double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
     for (const CentreLine &line : scene)
@@ -123,6 +110,15 @@ RopeModel iconRope(const RopeModel &model, const Scene &scene) {
 }
 
 } // namespace
+
+void checkLayout(const RopeModel &model, const QString &key) {
+    const Scene layout = sampleModel(model);
+    const std::string computed = crossingSequence(layout);
+    if (computed != model.crossings)
+        fail(key, "crossings: the model says \"" + model.crossings + "\" but its layout gives \"" + computed + "\"");
+    if (const auto fault = clearanceFault(layout, model))
+        fail(key, "clearance: " + describe(*fault, model));
+}
 
 KnotPictures drawKnot(const RopeModel &model, const QString &key, const PictureOptions &o) {
     checkLayout(model, key);

@@ -50,7 +50,6 @@ class KnotDetailWidgetState : public QObject {
     Q_PROPERTY(double mirrorAngle READ mirrorAngle NOTIFY changed)
     Q_PROPERTY(double upsideDownAngle READ upsideDownAngle NOTIFY changed)
     Q_PROPERTY(double zoomScale READ zoomScale NOTIFY changed)
-    Q_PROPERTY(corvella::SpriteFrame currentFrame READ currentFrame NOTIFY frameChanged)
     Q_PROPERTY(int frameNumber READ frameNumber NOTIFY frameChanged)
     Q_PROPERTY(int mirrorDuration READ mirrorDuration CONSTANT)
     Q_PROPERTY(int zoomDuration READ zoomDuration CONSTANT)
