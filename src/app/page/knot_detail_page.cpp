@@ -11,6 +11,7 @@
 #include "service/message_service.h"
 #include "service/settings_service.h"
 #include "service_locator.h"
+#include "util/logging.h"
 #include "util/timestamp.h"
 #include "widget/knot_detail_widget_state.h"
 #include "widget/tick_source.h"
@@ -97,7 +98,7 @@ QCoro::Task<> KnotDetailPageState::load(quint64 generation) {
             showContent(record, sheets, map);
     } catch (const std::exception &e) {
         // A failed load leaves the body empty for as long as the screen is open.
-        qWarning("knot %s: %s", qPrintable(self ? m_knot.image : QString()), e.what());
+        qCWarning(lcAssets, "knot %s: %s", qPrintable(self ? m_knot.image : QString()), e.what());
     }
 }
 
@@ -111,7 +112,7 @@ void KnotDetailPageState::showContent(std::shared_ptr<KnotDetailRecord> detail, 
     try {
         viewer->setUp(m_knot, detail->data().langCode(), sprites, settings);
     } catch (const std::exception &e) {
-        qWarning("knot %s: %s", qPrintable(m_knot.image), e.what());
+        qCWarning(lcAssets, "knot %s: %s", qPrintable(m_knot.image), e.what());
         delete viewer;
         return;
     }

@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include "util/logging.h"
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -23,8 +25,7 @@ void bind(std::shared_ptr<Service> &slot, const char *name, const char *what) {
     try {
         slot = bound().registry->service<Service>(QString::fromLatin1(name));
     } catch (const std::exception &e) {
-        std::fprintf(stderr, "Corvella: could not bind the %s service: %s. The app may not work as expected.\n",
-                     what, e.what());
+        qCWarning(lcPlatform, "could not bind the %s service: %s. The app may not work as expected.", what, e.what());
     }
 }
 
@@ -39,7 +40,7 @@ template <class Service> Service &require(const std::shared_ptr<Service> &slot, 
 void Platform::install(platform::PlatformRegistry *registry) {
     bound() = Bound{registry, {}, {}, {}};
     if (!registry) {
-        std::fprintf(stderr, "Corvella: no platform services were handed over. The app may not work as expected.\n");
+        qCWarning(lcPlatform, "no platform services were handed over. The app may not work as expected.");
         return;
     }
     bind(bound().paths, platform::names::paths, "file-system paths");
