@@ -2,6 +2,8 @@
 // Fixed values of the app and the settings of the build. Kept in one place so that a
 // release changes them here only.
 
+#include "data_version.h"
+
 #include <QString>
 
 namespace corvella::AppConfig {
@@ -9,7 +11,8 @@ namespace corvella::AppConfig {
 /// The product's name, as every screen and e-mail writes it.
 inline const QString productName = QStringLiteral("Corvella");
 /// Version of the reference data the app ships; a working database with another is rebuilt.
-inline const QString dataVersion = QStringLiteral("9.6.5");
+/// Written in the catalogue source only (content/catalogue.json), handed over by the build.
+inline const QString dataVersion = QStringLiteral(CORVELLA_DATA_VERSION);
 
 // --- Settings of the build: addresses and store identifiers of the product ---
 // (Inline variables of one header are initialised in the order written, so the composed

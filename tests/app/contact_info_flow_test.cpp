@@ -87,7 +87,7 @@ TEST(InformationScreens, GlossaryAboutAndDiagnostics) {
     ASSERT_NE(test::openRoute(app, u"/AboutPage"_s, u"aboutPage"_s), nullptr);
     ASSERT_TRUE(test::waitUntil([&] { return app.items(u"aboutParagraph"_s).size() == 7; }));
     EXPECT_TRUE(app.item(u"aboutAttribution"_s)->isVisible());
-    EXPECT_EQ(app.item(u"aboutVersion"_s)->property("text").toString(), u"v9.6.5"_s);
+    EXPECT_EQ(app.item(u"aboutVersion"_s)->property("text").toString(), u"v"_s + AppConfig::dataVersion);
     EXPECT_EQ(app.item(u"aboutCopyright"_s)->property("text").toString(), AppConfig::copyright());
     ASSERT_TRUE(app.back());
 
@@ -95,7 +95,7 @@ TEST(InformationScreens, GlossaryAboutAndDiagnostics) {
     ASSERT_NE(test::openRoute(app, u"/DiagnosticsPage"_s, u"diagnosticsPage"_s), nullptr);
     ASSERT_TRUE(test::waitUntil([&] { return app.items(u"diagnosticsLine"_s).size() == 6; }));
     const QStringList lines = texts(app.items(u"diagnosticsLine"_s));
-    EXPECT_EQ(lines[0], u"Corvella v9.6.5"_s);
+    EXPECT_EQ(lines[0], u"Corvella v"_s + AppConfig::dataVersion);
     EXPECT_EQ(lines[3], u"appOpenedCount: 1 (3 threshold)"_s);
     EXPECT_EQ(lines[4], u"lastReviewRequestDate: null (30 review wait days)"_s);
 }

@@ -1,6 +1,7 @@
 // The real host with the real library, started twice over one fresh data folder: the second
 // start reuses the working database and both starts are counted.
 
+#include "app_config.h"
 #include "dao/sqlite_connection.h"
 #include "support/test_support.h"
 
@@ -33,7 +34,7 @@ TEST(RunTwice, CountsBothStartsAndKeepsTheFirstInstall) {
     EXPECT_EQ(db.query(QStringLiteral("select appOpenedCount from review_request")).value(0).value(QStringLiteral("appOpenedCount")),
               QVariant(qint64(2)));
     EXPECT_EQ(db.query(QStringLiteral("select firstInstallVersion from version")).value(0).value(QStringLiteral("firstInstallVersion")),
-              QVariant(QStringLiteral("9.6.5")));
+              QVariant(AppConfig::dataVersion));
     EXPECT_TRUE(QFile::exists(shots.filePath(QStringLiteral("first-screen.png"))));
 }
 

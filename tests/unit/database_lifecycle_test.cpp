@@ -2,6 +2,7 @@
 // first start, current start, rebuild with the user's state carried over, and starts
 // that follow a rebuild stopped at any point.
 
+#include "app_config.h"
 #include "dao/database_util.h"
 #include "dao/sqlite_connection.h"
 #include "support/test_support.h"
@@ -89,8 +90,8 @@ protected:
 TEST_F(Lifecycle, FirstStartCopiesTheAssetAndDatesTheInstall) {
     ASSERT_EQ(start(), QString());
     const UserState s = state();
-    EXPECT_EQ(s.version[QStringLiteral("versionNumber")].toString(), QStringLiteral("9.6.5"));
-    EXPECT_EQ(s.version[QStringLiteral("firstInstallVersion")].toString(), QStringLiteral("9.6.5"));
+    EXPECT_EQ(s.version[QStringLiteral("versionNumber")].toString(), AppConfig::dataVersion);
+    EXPECT_EQ(s.version[QStringLiteral("firstInstallVersion")].toString(), AppConfig::dataVersion);
     EXPECT_FALSE(s.version[QStringLiteral("firstInstallDate")].isNull());
     EXPECT_EQ(s.version[QStringLiteral("versionInstallDate")], s.version[QStringLiteral("firstInstallDate")]);
     EXPECT_EQ(s.review[QStringLiteral("appOpenedCount")].toLongLong(), 1);
@@ -121,7 +122,7 @@ TEST_F(Lifecycle, OneConnectionForConcurrentFirstCallersAndOneCountedStart) {
     opens << util.open();
     for (const auto &f : opens)
         EXPECT_EQ(failureOf(f), QString());
-    EXPECT_EQ(await(version), QStringLiteral("9.6.5"));
+    EXPECT_EQ(await(version), AppConfig::dataVersion);
     EXPECT_EQ(await(util.getReviewRequest()).appOpenedCount, 1);
 }
 
@@ -152,13 +153,16 @@ class Rebuild : public Lifecycle, public ::testing::WithParamInterface<const cha
 TEST_P(Rebuild, CarriesTheUserStateOverAnyOtherVersion) {
     installOldVersionWithUserState();
     SqliteConnection old = working();
-    old.execute(QStringLiteral("UPDATE version SET versionNumber = ?"), {QString::fromLatin1(GetParam())});
+    // "current " is the app's own version with a trailing space: compared as text, it differs.
+    const QString param = QString::fromLatin1(GetParam());
+    const QString version = param == u"current " ? AppConfig::dataVersion + u' ' : param;
+    old.execute(QStringLiteral("UPDATE version SET versionNumber = ?"), {version});
     old.execute(QStringLiteral("INSERT INTO settings VALUES ('retired_setting', 'x')"));
     old.execute(QStringLiteral("DELETE FROM settings WHERE name = 'sensitivity'"));
 
     ASSERT_EQ(start(), QString());
     const UserState s = state();
-    EXPECT_EQ(s.version[QStringLiteral("versionNumber")].toString(), QStringLiteral("9.6.5"));
+    EXPECT_EQ(s.version[QStringLiteral("versionNumber")].toString(), AppConfig::dataVersion);
     EXPECT_EQ(s.favourites, (QList<qint64>{1, 3}));
     EXPECT_EQ(s.settings[QStringLiteral("language")].toString(), QStringLiteral("de_de"));
     EXPECT_EQ(s.settings[QStringLiteral("speedfactor")].toString(), QStringLiteral("0.75"));
@@ -174,7 +178,7 @@ TEST_P(Rebuild, CarriesTheUserStateOverAnyOtherVersion) {
     EXPECT_EQ(leftovers(), QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, Rebuild, ::testing::Values("9.6.4", "9.6.5 ", "", "10.0.0"));
+INSTANTIATE_TEST_SUITE_P(Versions, Rebuild, ::testing::Values("9.6.4", "current ", "", "10.0.0"));
 
 TEST_F(Lifecycle, LeftoverBackupIsReplacedByTheRebuild) {
     installOldVersionWithUserState();
@@ -219,7 +223,7 @@ TEST_P(RebuildStoppedAt, NextStartEndsWithTheWholeUserState) {
 
     ASSERT_EQ(start(), QString());
     const UserState s = state();
-    EXPECT_EQ(s.version[QStringLiteral("versionNumber")].toString(), QStringLiteral("9.6.5"));
+    EXPECT_EQ(s.version[QStringLiteral("versionNumber")].toString(), AppConfig::dataVersion);
     EXPECT_EQ(s.favourites, (QList<qint64>{1, 3}));
     EXPECT_EQ(s.settings[QStringLiteral("language")].toString(), QStringLiteral("de_de"));
     EXPECT_EQ(s.settings[QStringLiteral("displaymode")].toString(), QStringLiteral("DARK"));

@@ -2,6 +2,7 @@
 // service (fixture catalogue and JSON assets): what each shows in which language, what it
 // reads again and when, and the fixed lines of the diagnostics screen.
 
+#include "app_config.h"
 #include "page/about_page.h"
 #include "page/copyright_notice.h"
 #include "page/diagnostics_page.h"
@@ -153,7 +154,7 @@ TEST(AboutPageState, ReadsTheTextsUnderTheAssetRuleButDecidesByTheCodeItGot) {
         EXPECT_EQ(body.value(u"license"_s).toString(), QString::fromUtf8(c.license));
         EXPECT_EQ(body.value(u"paragraphs"_s).toStringList().size(), c.paragraphs);
     }
-    EXPECT_EQ(AboutPageState::version(), u"v9.6.5"_s);
+    EXPECT_EQ(AboutPageState::version(), u"v"_s + AppConfig::dataVersion);
 }
 
 TEST(Copyright, EndsWithTheYearAndTheMakerAndKeepsTheFirstYear) {
@@ -169,7 +170,7 @@ TEST(Diagnostics, LinesForTheStoredCounters) {
     counters.reviewRequestCount = 2;
     QStringList lines = diagnosticsLines(counters);
     ASSERT_EQ(lines.size(), 6);
-    EXPECT_EQ(lines[0], u"Corvella v9.6.5"_s);
+    EXPECT_EQ(lines[0], u"Corvella v"_s + AppConfig::dataVersion);
     EXPECT_EQ(lines[1], AppConfig::copyright());
     EXPECT_EQ(lines[2], u"knotsViewedCount: 5 (7 threshold)"_s);
     EXPECT_EQ(lines[3], u"appOpenedCount: 1234 (3 threshold)"_s); // no grouping
