@@ -27,7 +27,7 @@ Column {
 
     Text {
         width: section.width
-        wrapMode: Text.Wrap
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         horizontalAlignment: Text.AlignLeft
         text: lookup.text + ": "
         font: CurrentTheme.theme.bodyLarge.font
@@ -65,7 +65,7 @@ Column {
                     }
                     Text {
                         width: section.tileSize
-                        wrapMode: Text.Wrap
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                         horizontalAlignment: Text.AlignHCenter
                         text: tile.modelData.transText
                         font: CurrentTheme.theme.bodySmall.font

@@ -39,7 +39,7 @@ Pane {
                 objectName: "glossaryTerm"
                 Layout.fillWidth: true
                 text: card.name
-                wrapMode: Text.Wrap
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 horizontalAlignment: Text.AlignLeft
                 font: CurrentTheme.theme.headlineMedium.font
                 color: CurrentTheme.theme.headlineMedium.color
@@ -61,7 +61,7 @@ Pane {
             leftPadding: 16
             text: card.definition
             textFormat: Text.PlainText
-            wrapMode: Text.Wrap
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             font: CurrentTheme.theme.bodyMedium.font
             color: CurrentTheme.theme.bodyMedium.color
         }
@@ -72,7 +72,7 @@ Pane {
             leftPadding: 16
             text: card.seeText
             textFormat: Text.RichText
-            wrapMode: Text.Wrap
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             font: CurrentTheme.theme.bodyMedium.font
             color: CurrentTheme.theme.bodyMedium.color
         }

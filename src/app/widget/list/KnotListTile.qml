@@ -64,7 +64,7 @@ ItemDelegate {
                 Layout.fillWidth: true
                 visible: text !== ""
                 text: row.subtitle
-                wrapMode: Text.Wrap
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 elide: Text.ElideRight
                 maximumLineCount: 2
                 horizontalAlignment: Text.AlignLeft

@@ -1,0 +1,396 @@
+#include "util/markup_text.h"
+
+#include "util/char_refs.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace corvella::markup {
+namespace {
+
+bool isSpace(QChar c) {
+    const char16_t u = c.unicode();
+    return u == u' ' || u == u'\t' || u == u'\n' || u == u'\f' || u == u'\r';
+}
+
+bool isAsciiAlpha(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
+}
+
+/// Elements whose content is read as text up to their own end tag.
+enum class RawKind { None, Escapable, Raw, ToEnd };
+
+RawKind rawKind(const QString &name) {
+    if (name == u"title" || name == u"textarea")
+        return RawKind::Escapable;
+    if (name == u"style" || name == u"script" || name == u"xmp" || name == u"iframe" || name == u"noembed" ||
+        name == u"noframes")
+        return RawKind::Raw;
+    return name == u"plaintext" ? RawKind::ToEnd : RawKind::None;
+}
+
+/// Elements that HTML5 puts in the head when they come before any text.
+bool isHeadElement(const QString &name) {
+    static const QSet<QString> names{u"title"_s, u"style"_s, u"script"_s, u"noframes"_s, u"template"_s,
+                                     u"base"_s,  u"basefont"_s, u"bgsound"_s, u"link"_s, u"meta"_s};
+    return names.contains(name);
+}
+
+/// Elements that never hold anything, and those an HTML5 parser closes by itself when the next
+/// one starts: neither counts towards the nesting depth.
+bool countsForDepth(const QString &name) {
+    static const QSet<QString> names{
+        u"area"_s,  u"base"_s,   u"br"_s,       u"col"_s,     u"embed"_s, u"hr"_s,    u"img"_s,   u"input"_s,
+        u"link"_s,  u"meta"_s,   u"source"_s,   u"track"_s,   u"wbr"_s,   u"param"_s, u"keygen"_s,
+        u"basefont"_s, u"bgsound"_s, u"frame"_s, u"image"_s,  u"p"_s,     u"li"_s,    u"dt"_s,    u"dd"_s,
+        u"option"_s, u"optgroup"_s, u"rb"_s,    u"rt"_s,      u"rtc"_s,   u"rp"_s,    u"tr"_s,    u"td"_s,
+        u"th"_s,    u"tbody"_s,  u"thead"_s,    u"tfoot"_s,   u"colgroup"_s, u"caption"_s, u"html"_s,
+        u"head"_s,  u"body"_s};
+    return !names.contains(name);
+}
+
+struct Tag {
+    QString name; ///< lower case
+    bool selfClosing = false;
+    qsizetype end = 0; ///< just past the '>'
+};
+
+/// One pass over the markup, collecting the text an HTML5 document built from it would hold.
+class TextCollector {
+public:
+    TextCollector(QStringView in, Scope scope) : in_(in), scope_(scope) {}
+
+    std::optional<QString> run() {
+        while (pos_ < in_.size()) {
+            const QChar c = in_[pos_];
+            if (c == u'<')
+                markup();
+            else if (c == u'&')
+                reference();
+            else
+                dataChar(c);
+            if (depth_ > kMaxDepth)
+                return std::nullopt;
+        }
+        return out_;
+    }
+
+private:
+    // --- Text ---
+
+    /// One character of running text: NUL is dropped, a carriage return becomes a line break.
+    void dataChar(QChar c) {
+        ++pos_;
+        if (c == u'\r') {
+            if (pos_ < in_.size() && in_[pos_] == u'\n')
+                ++pos_;
+            c = u'\n';
+        }
+        if (c != QChar::Null)
+            text(c);
+    }
+
+    void reference() {
+        if (const auto ref = decodeReference(in_, pos_)) {
+            pos_ = ref->end;
+            for (QChar c : ref->text)
+                text(c);
+        } else {
+            ++pos_;
+            text(u'&');
+        }
+    }
+
+    /// A character of the body: white space before the first other character is dropped, or
+    /// kept in the head once a head element has been seen; anything else starts the body.
+    void text(QChar c) {
+        if (skipNewline_) {
+            skipNewline_ = false;
+            if (c == u'\n')
+                return;
+        }
+        if (templates_ > 0) // a template's content is not part of the document's text
+            return;
+        if (!inBody_) {
+            if (isSpace(c)) {
+                headText(c);
+                return;
+            }
+            inBody_ = true;
+        }
+        out_ += c;
+    }
+
+    /// Text that a document keeps in its head: only the whole document's text holds it.
+    void headText(QChar c) {
+        if (inHead_ && scope_ == Scope::Document && templates_ == 0)
+            out_ += c;
+    }
+
+    /// The content of a raw-text element, as text of the part of the document it stands in.
+    void rawText(QStringView content, bool decode) {
+        const bool head = !inBody_;
+        for (qsizetype i = 0; i < content.size();) {
+            QString piece;
+            if (decode && content[i] == u'&') {
+                const auto ref = decodeReference(content, i);
+                piece = ref ? ref->text : u"&"_s;
+                i = ref ? ref->end : i + 1;
+            } else {
+                const QChar c = content[i++];
+                piece = c == QChar::Null ? QString(QChar::ReplacementCharacter) : QString(c == u'\r' ? u'\n' : c);
+            }
+            for (QChar c : std::as_const(piece)) {
+                if (head)
+                    headText(c);
+                else if (templates_ == 0)
+                    out_ += c;
+            }
+        }
+    }
+
+    // --- Markup ---
+
+    void markup() {
+        const qsizetype next = pos_ + 1;
+        const QChar c = next < in_.size() ? in_[next] : QChar();
+        if (isAsciiAlpha(c)) {
+            startTag(next);
+        } else if (c == u'/') {
+            endTagOrComment(next + 1);
+        } else if (c == u'!') {
+            declaration(next + 1);
+        } else if (c == u'?') {
+            skipPast(u">", next);
+        } else {
+            ++pos_; // a '<' that opens nothing is text
+            text(u'<');
+        }
+    }
+
+    void endTagOrComment(qsizetype at) {
+        if (at >= in_.size()) { // "</" at the very end is text
+            pos_ = in_.size();
+            text(u'<');
+            text(u'/');
+        } else if (isAsciiAlpha(in_[at])) {
+            endTag(at);
+        } else if (in_[at] == u'>') {
+            pos_ = at + 1; // "</>" is dropped
+        } else {
+            skipPast(u">", at);
+        }
+    }
+
+    void declaration(qsizetype at) {
+        if (in_.sliced(at).startsWith(u"--")) {
+            comment(at + 2);
+        } else if (foreign_ > 0 && in_.sliced(at).startsWith(u"[CDATA[")) {
+            const qsizetype end = in_.indexOf(u"]]>", at + 7);
+            const qsizetype stop = end < 0 ? in_.size() : end;
+            for (qsizetype i = at + 7; i < stop; ++i)
+                text(in_[i]);
+            pos_ = end < 0 ? in_.size() : end + 3;
+        } else {
+            skipPast(u">", at); // a doctype or any other declaration
+        }
+    }
+
+    void comment(qsizetype at) {
+        // "<!-->" and "<!--->" close at once.
+        if (in_.sliced(at).startsWith(u">")) {
+            pos_ = at + 1;
+            return;
+        }
+        if (in_.sliced(at).startsWith(u"->")) {
+            pos_ = at + 2;
+            return;
+        }
+        const qsizetype plain = in_.indexOf(u"-->", at);
+        const qsizetype bang = in_.indexOf(u"--!>", at);
+        if (plain < 0 && bang < 0)
+            pos_ = in_.size();
+        else if (bang < 0 || (plain >= 0 && plain < bang))
+            pos_ = plain + 3;
+        else
+            pos_ = bang + 4;
+    }
+
+    /// Moves past the next `end` at or after `at`, or to the end of the input.
+    void skipPast(QStringView end, qsizetype at) {
+        const qsizetype found = in_.indexOf(end, at);
+        pos_ = found < 0 ? in_.size() : found + end.size();
+    }
+
+    /// The tag whose name starts at `at`; nothing when the input ends inside it, in which case
+    /// the tag is dropped, as a browser drops it.
+    std::optional<Tag> readTag(qsizetype at) const {
+        Tag tag;
+        qsizetype i = at;
+        for (; i < in_.size() && !isSpace(in_[i]) && in_[i] != u'/' && in_[i] != u'>'; ++i) {
+            const QChar c = in_[i];
+            tag.name += isAsciiAlpha(c) ? c.toLower() : c;
+        }
+        while (i < in_.size()) {
+            const QChar c = in_[i];
+            if (isSpace(c)) {
+                ++i;
+            } else if (c == u'>') {
+                tag.end = i + 1;
+                return tag;
+            } else if (c == u'/') {
+                tag.selfClosing = i + 1 < in_.size() && in_[i + 1] == u'>';
+                ++i;
+            } else {
+                tag.selfClosing = false;
+                i = skipAttribute(i);
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Past one attribute (its name, and an optional value) that starts at `at`.
+    qsizetype skipAttribute(qsizetype at) const {
+        qsizetype i = at + 1; // the first character belongs to the name, even an '='
+        while (i < in_.size() && !isSpace(in_[i]) && in_[i] != u'/' && in_[i] != u'>' && in_[i] != u'=')
+            ++i;
+        while (i < in_.size() && isSpace(in_[i]))
+            ++i;
+        if (i >= in_.size() || in_[i] != u'=')
+            return i;
+        ++i;
+        while (i < in_.size() && isSpace(in_[i]))
+            ++i;
+        if (i < in_.size() && (in_[i] == u'"' || in_[i] == u'\'')) {
+            const qsizetype close = in_.indexOf(in_[i], i + 1);
+            return close < 0 ? in_.size() : close + 1;
+        }
+        while (i < in_.size() && !isSpace(in_[i]) && in_[i] != u'>')
+            ++i;
+        return i;
+    }
+
+    void startTag(qsizetype at) {
+        const auto tag = readTag(at);
+        if (!tag) {
+            pos_ = in_.size();
+            return;
+        }
+        pos_ = tag->end;
+        skipNewline_ = false;
+        const QString &name = tag->name;
+        if (foreign_ > 0 || name == u"svg" || name == u"math") {
+            // Inside drawings and formulas no element reads its content as raw text.
+            inBody_ = true;
+            if (!tag->selfClosing) {
+                foreign_ += name == u"svg" || name == u"math";
+                ++depth_;
+            }
+            return;
+        }
+        if (!inBody_) {
+            if (name == u"head" || isHeadElement(name))
+                inHead_ = true;
+            else if (name != u"html")
+                inBody_ = true;
+        }
+        if (name == u"template") {
+            ++templates_;
+            ++depth_;
+            return;
+        }
+        if (const RawKind kind = rawKind(name); kind != RawKind::None) {
+            rawElement(name, kind);
+            return;
+        }
+        skipNewline_ = name == u"pre" || name == u"listing";
+        if (countsForDepth(name))
+            ++depth_;
+    }
+
+    void rawElement(const QString &name, RawKind kind) {
+        const qsizetype end = kind == RawKind::ToEnd ? in_.size() : rawTextEnd(name);
+        QStringView content = in_.sliced(pos_, end - pos_);
+        if (name == u"textarea" && content.startsWith(u'\n'))
+            content = content.sliced(1);
+        rawText(content, kind == RawKind::Escapable);
+        pos_ = end; // the end tag itself is read as any other
+    }
+
+    /// Where the end tag of the raw-text element `name` starts, or the end of the input.
+    qsizetype rawTextEnd(const QString &name) const {
+        for (qsizetype at = in_.indexOf(u"</", pos_); at >= 0; at = in_.indexOf(u"</", at + 2)) {
+            const qsizetype after = at + 2 + name.size();
+            if (after <= in_.size() && in_.sliced(at + 2, name.size()).compare(name, Qt::CaseInsensitive) == 0 &&
+                (after == in_.size() || isSpace(in_[after]) || in_[after] == u'/' || in_[after] == u'>'))
+                return at;
+        }
+        return in_.size();
+    }
+
+    void endTag(qsizetype at) {
+        const auto tag = readTag(at);
+        if (!tag) {
+            pos_ = in_.size();
+            return;
+        }
+        pos_ = tag->end;
+        skipNewline_ = false;
+        const QString &name = tag->name;
+        if (foreign_ > 0) {
+            foreign_ -= name == u"svg" || name == u"math";
+            depth_ = std::max(0, depth_ - 1);
+            return;
+        }
+        if (name == u"template" && templates_ > 0)
+            --templates_;
+        if (countsForDepth(name))
+            depth_ = std::max(0, depth_ - 1);
+    }
+
+    QStringView in_;
+    Scope scope_;
+    qsizetype pos_ = 0;
+    QString out_;
+    bool inBody_ = false;     ///< a character or element of the body has been seen
+    bool inHead_ = false;     ///< a head element came before the body
+    bool skipNewline_ = false; ///< a line break right after <pre> belongs to the tag
+    int depth_ = 0;
+    int templates_ = 0;
+    int foreign_ = 0;
+};
+
+} // namespace
+
+std::optional<QString> textContent(QStringView html, Scope scope) {
+    if (html.size() > kMaxMarkupLength)
+        return std::nullopt;
+    return TextCollector(html, scope).run();
+}
+
+QString strippedText(QStringView html) {
+    QString out;
+    for (qsizetype i = 0; i < html.size();) {
+        const QChar c = html[i];
+        const QChar next = i + 1 < html.size() ? html[i + 1] : QChar();
+        if (c == u'<' && (isAsciiAlpha(next) || next == u'/' || next == u'!' || next == u'?')) {
+            const qsizetype close = html.indexOf(u'>', i + 1);
+            i = close < 0 ? html.size() : close + 1;
+        } else if (c == u'&') {
+            const auto ref = decodeReference(html, i);
+            out += ref ? ref->text : u"&"_s;
+            i = ref ? ref->end : i + 1;
+        } else {
+            if (c != QChar::Null && !(out.isEmpty() && isSpace(c)))
+                out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+} // namespace corvella::markup
