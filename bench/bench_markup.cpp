@@ -7,6 +7,7 @@
 #include "widget/description_text.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -30,21 +31,19 @@ void BM_ParseHostileMarkup(benchmark::State &state) {
 BENCHMARK(BM_ParseHostileMarkup)->DenseRange(0, int(corvella::test::adversarialMarkup().size()) - 1)
     ->Unit(benchmark::kMillisecond);
 
-/// A window 375 wide showing one rich text the way a descriptive section does.
-struct SectionWindow {
-    SectionWindow(const char *wrapMode) {
+/// A window 375 wide showing one text item.
+struct TextWindow {
+    explicit TextWindow(const QByteArray &item) {
         window.resize(375, 812);
         QQmlComponent component(&engine);
-        component.setData(QByteArray("import QtQuick\nText { width: 375; textFormat: Text.RichText; wrapMode: ") +
-                              wrapMode + " }",
-                          QUrl());
+        component.setData("import QtQuick\n" + item, QUrl());
         text.reset(qobject_cast<QQuickItem *>(component.create()));
         text->setParentItem(window.contentItem());
         window.show();
     }
-    /// Sets `rich` and draws one frame.
-    void show(const QString &rich) {
-        text->setProperty("text", rich);
+    /// Sets `shown` and draws one frame.
+    void show(const QString &shown) {
+        text->setProperty("text", shown);
         window.grabWindow();
     }
     QQmlEngine engine;
@@ -52,28 +51,52 @@ struct SectionWindow {
     std::unique_ptr<QQuickItem> text;
 };
 
-/// A usage text of one 1 MiB word through the app's path (markup reading, then the section's
-/// rich text), laid out and drawn; `range(0)` picks the wrap mode.
-void BM_LayoutLongWord(benchmark::State &state) {
-    const char *mode = state.range(0) == 0 ? "Text.WrapAtWordBoundaryOrAnywhere" : "Text.Wrap";
-    state.SetLabel(mode);
-    const corvella::Theme theme = corvella::makeLightTheme();
-    const QString rich = corvella::getRichDescriptionText(theme, QStringLiteral("Uses"),
-                                                          QString::fromLatin1(corvella::test::longWord()));
-    SectionWindow section(mode);
+void layout(benchmark::State &state, const QByteArray &item, const QString &shown) {
+    TextWindow window(item);
     for (auto _ : state) {
-        section.show(QString());
-        section.show(rich);
+        window.show(QString());
+        window.show(shown);
     }
-    state.counters["height"] = section.text->height();
+    state.counters["height"] = window.text->height();
 }
-BENCHMARK(BM_LayoutLongWord)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+QString word(qsizetype length) {
+    return QString::fromLatin1(corvella::test::longWord().first(length));
+}
+
+/// A usage text of one 1 MiB word through the app's path: the markup reading, then the
+/// section's rich text, laid out and drawn.
+void BM_LayoutLongWordSection(benchmark::State &state) {
+    const QString rich =
+        corvella::getRichDescriptionText(corvella::makeLightTheme(), QStringLiteral("Uses"), word(1 << 20));
+    layout(state, "Text { width: 375; textFormat: Text.RichText; wrapMode: Text.WrapAtWordBoundaryOrAnywhere }",
+           rich);
+}
+BENCHMARK(BM_LayoutLongWordSection)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// A plain wrapping text of a word of `range(0)` characters, uncapped: what layout costs
+/// without the cap.
+void BM_LayoutWordUncapped(benchmark::State &state) {
+    layout(state, "Text { width: 375; wrapMode: Text.WrapAtWordBoundaryOrAnywhere }", word(state.range(0)));
+}
+BENCHMARK(BM_LayoutWordUncapped)->Arg(10'000)->Arg(50'000)->Arg(100'000)->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+/// A one-line title elided on the right, holding a 1 MiB word, capped as the screens cap it
+/// and uncapped.
+void BM_LayoutElidedTitle(benchmark::State &state) {
+    const QString title = word(1 << 20);
+    layout(state, "Text { width: 375; elide: Text.ElideRight }",
+           state.range(0) ? TextUtil::capDisplayLength(title) : title);
+}
+BENCHMARK(BM_LayoutElidedTitle)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("corvella.text.warning=false"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -28,7 +28,7 @@ Column {
         width: section.width
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         horizontalAlignment: Text.AlignLeft
-        text: lookup.text + ": "
+        text: TextUtil.capDisplayLength(lookup.text) + ": "
         font: CurrentTheme.theme.bodyLarge.font
         color: CurrentTheme.theme.bodyLarge.color
     }

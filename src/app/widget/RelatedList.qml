@@ -29,7 +29,7 @@ Column {
         width: section.width
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         horizontalAlignment: Text.AlignLeft
-        text: lookup.text + ": "
+        text: TextUtil.capDisplayLength(lookup.text) + ": "
         font: CurrentTheme.theme.bodyLarge.font
         color: CurrentTheme.theme.bodyLarge.color
     }
@@ -67,7 +67,7 @@ Column {
                         width: section.tileSize
                         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                         horizontalAlignment: Text.AlignHCenter
-                        text: tile.modelData.transText
+                        text: TextUtil.capDisplayLength(tile.modelData.transText)
                         font: CurrentTheme.theme.bodySmall.font
                         color: CurrentTheme.theme.bodySmall.color
                     }

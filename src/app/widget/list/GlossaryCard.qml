@@ -38,7 +38,7 @@ Pane {
             Label {
                 objectName: "glossaryTerm"
                 Layout.fillWidth: true
-                text: card.name
+                text: TextUtil.capDisplayLength(card.name)
                 wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 horizontalAlignment: Text.AlignLeft
                 font: CurrentTheme.theme.headlineMedium.font
@@ -59,7 +59,7 @@ Pane {
             Layout.fillWidth: true
             visible: card.definition !== ""
             leftPadding: 16
-            text: card.definition
+            text: TextUtil.capDisplayLength(card.definition)
             textFormat: Text.PlainText
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             font: CurrentTheme.theme.bodyMedium.font
