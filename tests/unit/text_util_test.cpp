@@ -69,7 +69,9 @@ TEST(TextUtil, ParseHtmlStringReadsMarkupAsHtml5Does) {
         {u"Body <script>1 &amp;lt; 2</script>"_s, u"Body 1 &lt; 2"_s},
         {u"Body <title>a &amp;amp; <b>b</b></title>"_s, u"Body a & b"_s},
         {u"<template>hidden</template>shown"_s, u"shown"_s},
-        {u"<pre>\nfirst line</pre>"_s, u"first line"_s},
+        {u"<template><br></template><title>Head</title>Body"_s, u"Body"_s},
+        {u"</body><style>Kept</style>"_s, u"Kept"_s}, // the end tag made the body
+        {u"<pre>\nfirst line</pre><pre></>\nsecond<pre><!---->\nthird"_s, u"first linesecond\nthird"_s},
         {u"<svg><title>Drawn</title></svg> and <svg><![CDATA[<x>]]></svg>"_s, u"Drawn and "_s},
         // References: legacy names need no semicolon, the longest name wins, numbers that name
         // no character become U+FFFD, the C1 range reads as windows-1252.

@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -82,14 +83,9 @@ public:
 private:
     // --- Text ---
 
-    /// One character of running text: NUL is dropped, a carriage return becomes a line break.
+    /// One character of running text: NUL is dropped.
     void dataChar(QChar c) {
         ++pos_;
-        if (c == u'\r') {
-            if (pos_ < in_.size() && in_[pos_] == u'\n')
-                ++pos_;
-            c = u'\n';
-        }
         if (c != QChar::Null)
             text(c);
     }
@@ -142,7 +138,7 @@ private:
                 i = ref ? ref->end : i + 1;
             } else {
                 const QChar c = content[i++];
-                piece = c == QChar::Null ? QString(QChar::ReplacementCharacter) : QString(c == u'\r' ? u'\n' : c);
+                piece = c == QChar::Null ? QString(QChar::ReplacementCharacter) : QString(c);
             }
             for (QChar c : std::as_const(piece)) {
                 if (head)
@@ -156,12 +152,17 @@ private:
     // --- Markup ---
 
     void markup() {
+        // Whatever comes next is not the line break right after <pre>, except "</>", which is
+        // nothing at all.
+        const bool skipNewline = std::exchange(skipNewline_, false);
         const qsizetype next = pos_ + 1;
         const QChar c = next < in_.size() ? in_[next] : QChar();
         if (isAsciiAlpha(c)) {
             startTag(next);
         } else if (c == u'/') {
             endTagOrComment(next + 1);
+            if (pos_ == next + 2 && in_[next + 1] == u'>')
+                skipNewline_ = skipNewline;
         } else if (c == u'!') {
             declaration(next + 1);
         } else if (c == u'?') {
@@ -292,7 +293,7 @@ private:
             }
             return;
         }
-        if (!inBody_) {
+        if (!inBody_ && templates_ == 0) { // a template's content does not start the body
             if (name == u"head" || isHeadElement(name))
                 inHead_ = true;
             else if (name != u"html")
@@ -348,6 +349,9 @@ private:
         }
         if (name == u"template" && templates_ > 0)
             --templates_;
+        // These end tags make the parser build the body it has not seen yet.
+        if ((name == u"body" || name == u"html" || name == u"br") && templates_ == 0)
+            inBody_ = true;
         if (countsForDepth(name))
             depth_ = std::max(0, depth_ - 1);
     }
@@ -364,12 +368,23 @@ private:
     int foreign_ = 0;
 };
 
+/// Line breaks as HTML5 reads them before anything else: CR LF and a lone CR become LF.
+QString normalizedLineBreaks(QStringView html) {
+    QString out = html.toString();
+    if (!out.contains(u'\r'))
+        return out;
+    out.replace(u"\r\n"_s, u"\n"_s);
+    out.replace(u'\r', u'\n');
+    return out;
+}
+
 } // namespace
 
 std::optional<QString> textContent(QStringView html, Scope scope) {
     if (html.size() > kMaxMarkupLength)
         return std::nullopt;
-    return TextCollector(html, scope).run();
+    const QString normalized = normalizedLineBreaks(html);
+    return TextCollector(normalized, scope).run();
 }
 
 QString strippedText(QStringView html) {
