@@ -37,6 +37,7 @@ inline std::vector<MarkupInput> adversarialMarkup() {
         {"deep escaped nesting", QByteArray("&lt;i&gt;").repeated(1'000) + "x"},
         {"unterminated tag", "Text <b class=\"open"},
         {"unterminated comment", "Before<!-- never closed"},
+        {"9,000 comments", QByteArray("<!---->").repeated(9'000) + "after"},
         {"NUL bytes", QByteArray("Ro\0pe <b\0>\0end", 14)},
         {"invalid UTF-8", "\xff\xfe bad \xc3"},
         {"100,000 entities", QByteArray("&amp;").repeated(100'000)},

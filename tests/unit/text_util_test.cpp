@@ -61,7 +61,7 @@ TEST(TextUtil, ParseHtmlStringTurnsMarkupIntoDisplayText) {
 
 TEST(TextUtil, ParseHtmlStringReadsMarkupAsHtml5Does) {
     const std::pair<QString, QString> cases[] = {
-        {u"a<!-- a note -->b<!---->c<!-->d"_s, u"abcd"_s},
+        {u"a<!-- a note -->b<!---->c<!-->d<!-- x --!>e<!-- - -- >f-->g"_s, u"abcdeg"_s},
         {u"Text <!DOCTYPE html><?php x ?>more"_s, u"Text more"_s},
         // Tags and references inside a title or script are its text; before any other text
         // they belong to the head, which the first reading leaves out.
@@ -100,6 +100,7 @@ TEST(TextUtil, HostileMarkupComesOutAsText) {
         u"x"_s,                     // deep escaped nesting: the second reading is too deep
         u"Text "_s,                 // unterminated tag
         u"Before"_s,                // unterminated comment
+        u"after"_s,                 // 9,000 comments
         u"Rope end"_s,              // NUL bytes
         u"\uFFFD\uFFFD bad \uFFFD"_s, // invalid UTF-8
         capped(u'&'),               // 100,000 entities, decoded once

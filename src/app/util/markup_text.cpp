@@ -194,7 +194,7 @@ private:
             const qsizetype end = in_.indexOf(u"]]>", at + 7);
             const qsizetype stop = end < 0 ? in_.size() : end;
             for (qsizetype i = at + 7; i < stop; ++i)
-                text(in_[i]);
+                text(in_[i] == QChar::Null ? QChar(QChar::ReplacementCharacter) : in_[i]);
             pos_ = end < 0 ? in_.size() : end + 3;
         } else {
             skipPast(u">", at); // a doctype or any other declaration
@@ -211,14 +211,15 @@ private:
             pos_ = at + 2;
             return;
         }
-        const qsizetype plain = in_.indexOf(u"-->", at);
-        const qsizetype bang = in_.indexOf(u"--!>", at);
-        if (plain < 0 && bang < 0)
-            pos_ = in_.size();
-        else if (bang < 0 || (plain >= 0 && plain < bang))
-            pos_ = plain + 3;
-        else
-            pos_ = bang + 4;
+        // Ends at "-->" or "--!>"; one scan, so that many comments stay linear.
+        for (qsizetype dashes = in_.indexOf(u"--", at); dashes >= 0; dashes = in_.indexOf(u"--", dashes + 1)) {
+            const QStringView rest = in_.sliced(dashes + 2);
+            if (rest.startsWith(u'>') || rest.startsWith(u"!>")) {
+                pos_ = dashes + 2 + (rest.startsWith(u'>') ? 1 : 2);
+                return;
+            }
+        }
+        pos_ = in_.size();
     }
 
     /// Moves past the next `end` at or after `at`, or to the end of the input.
