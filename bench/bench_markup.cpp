@@ -28,7 +28,8 @@ void BM_ParseHostileMarkup(benchmark::State &state) {
         benchmark::DoNotOptimize(TextUtil::parseHtmlBytes(input.bytes));
     state.SetBytesProcessed(state.iterations() * input.bytes.size());
 }
-BENCHMARK(BM_ParseHostileMarkup)->DenseRange(0, int(corvella::test::adversarialMarkup().size()) - 1)
+BENCHMARK(BM_ParseHostileMarkup)
+    ->DenseRange(0, int(corvella::test::adversarialMarkup().size()) - 1)
     ->Unit(benchmark::kMillisecond);
 
 /// A window 375 wide showing one text item.
@@ -69,7 +70,8 @@ QString word(qsizetype length) {
 void BM_LayoutLongWordSection(benchmark::State &state) {
     const QString rich =
         corvella::getRichDescriptionText(corvella::makeLightTheme(), QStringLiteral("Uses"), word(1 << 20));
-    layout(state, "Text { width: 375; textFormat: Text.RichText; wrapMode: Text.WrapAtWordBoundaryOrAnywhere }",
+    layout(state,
+           "Text { width: 375; textFormat: Text.RichText; wrapMode: Text.WrapAtWordBoundaryOrAnywhere }",
            rich);
 }
 BENCHMARK(BM_LayoutLongWordSection)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -79,7 +81,11 @@ BENCHMARK(BM_LayoutLongWordSection)->Unit(benchmark::kMillisecond)->Iterations(3
 void BM_LayoutWordUncapped(benchmark::State &state) {
     layout(state, "Text { width: 375; wrapMode: Text.WrapAtWordBoundaryOrAnywhere }", word(state.range(0)));
 }
-BENCHMARK(BM_LayoutWordUncapped)->Arg(10'000)->Arg(50'000)->Arg(100'000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_LayoutWordUncapped)
+    ->Arg(10'000)
+    ->Arg(50'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
 /// A one-line title elided on the right, holding a 1 MiB word, capped as the screens cap it

@@ -197,10 +197,10 @@ TEST_F(DescriptiveText, HostileTextsAreShownInsideTheWidth) {
          "description", QString::fromLatin1(test::kTableSvgCdata)},
         {"a 1 MiB word as usage", u"DescriptionText { labelKey: \"USAGE\"; langCode: \"en_us\" }"_s,
          "description", word},
-        {"a 1 MiB word as warning",
-         u"WarningText { langCode: \"de_de\"; showWarning: true }"_s, "warning", word},
-        {"a 1 MiB word as another name", u"BulletedList { labelKey: \"AKA\"; langCode: \"en_us\" }"_s, "items",
-         QStringList{word}},
+        {"a 1 MiB word as warning", u"WarningText { langCode: \"de_de\"; showWarning: true }"_s, "warning",
+         word},
+        {"a 1 MiB word as another name", u"BulletedList { labelKey: \"AKA\"; langCode: \"en_us\" }"_s,
+         "items", QStringList{word}},
     };
     std::vector<QQuickItem *> items;
     for (const Case &c : cases) {

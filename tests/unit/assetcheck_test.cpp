@@ -122,19 +122,23 @@ TEST(AssetCheck, TextChecksReportEachGapOnItsOwnLine) {
         // Description markup beyond paragraphs and lists, and texts longer than the app shows.
         {nullptr, "assets/json/knotData/de_de/bowline.json",
          R"({"title": "Palstek", "usage": "<p>Fest</p><table><tr><td>x</td></tr></table><B>", "synonyms": []})",
-         "assets/json/knotData/de_de/bowline.json: usage of bowline in de_de holds markup other than <p>, <ul>, "
+         "assets/json/knotData/de_de/bowline.json: usage of bowline in de_de holds markup other than <p>, "
+         "<ul>, "
          "<li>: <table>, <tr>, <td>, </td>, </tr>, </table>, <B>"},
         {nullptr, "assets/json/knotData/en_us/overhand_knot.json", overhandMarkup,
-         "assets/json/knotData/en_us/overhand_knot.json: history of overhand_knot in en_us holds markup other "
+         "assets/json/knotData/en_us/overhand_knot.json: history of overhand_knot in en_us holds markup "
+         "other "
          "than <p>, <ul>, <li>: <table>, <svg>, <title>, <![CDATA[>"},
         {nullptr, "assets/json/knotData/en_us/overhand_knot.json", overhandMarkup,
          "assets/json/knotData/en_us/overhand_knot.json: usage of overhand_knot in en_us holds markup other "
          "than <p>, <ul>, <li>: <ul class=\"x\">"},
         {nullptr, "assets/json/knotData/en_us/overhand_knot.json", overhandMarkup,
-         "assets/json/knotData/en_us/overhand_knot.json: strength of overhand_knot in en_us holds markup other "
+         "assets/json/knotData/en_us/overhand_knot.json: strength of overhand_knot in en_us holds markup "
+         "other "
          "than <p>, <ul>, <li>: <p unclosed"},
         {nullptr, "assets/json/knotData/de_de/bowline.json", longUsage.c_str(),
-         "assets/json/knotData/de_de/bowline.json: usage of bowline in de_de is 10001 characters long; the app "
+         "assets/json/knotData/de_de/bowline.json: usage of bowline in de_de is 10001 characters long; the "
+         "app "
          "shows at most 10000"},
         {nullptr, "assets/json/warning.json", R"({"en_us": "Careful."})",
          "assets/json/warning.json: no warning for de_de"},

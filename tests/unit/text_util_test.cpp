@@ -91,22 +91,22 @@ TEST(TextUtil, ParseHtmlStringReadsMarkupAsHtml5Does) {
 TEST(TextUtil, HostileMarkupComesOutAsText) {
     const auto capped = [](QChar c) { return QString(TextUtil::kMaxDisplayLength - 1, c) + u'\u2026'; };
     const QString expected[] = {
-        u"><"_s,                    // table, svg, title, CDATA
-        u"deep"_s,                  // 10,000 nested div: too deep
-        u"deep"_s,                  // 100,000 nested div: too long
-        u"deep"_s,                  // 10,000 nested div, closed: too deep
-        capped(u'w'),               // 1 MiB word
-        u"bold"_s,                  // 10,000 unclosed b
-        u"x"_s,                     // deep escaped nesting: the second reading is too deep
-        u"Text "_s,                 // unterminated tag
-        u"Before"_s,                // unterminated comment
-        u"after"_s,                 // 9,000 comments
-        u"Rope end"_s,              // NUL bytes
+        u"><"_s,                      // table, svg, title, CDATA
+        u"deep"_s,                    // 10,000 nested div: too deep
+        u"deep"_s,                    // 100,000 nested div: too long
+        u"deep"_s,                    // 10,000 nested div, closed: too deep
+        capped(u'w'),                 // 1 MiB word
+        u"bold"_s,                    // 10,000 unclosed b
+        u"x"_s,                       // deep escaped nesting: the second reading is too deep
+        u"Text "_s,                   // unterminated tag
+        u"Before"_s,                  // unterminated comment
+        u"after"_s,                   // 9,000 comments
+        u"Rope end"_s,                // NUL bytes
         u"\uFFFD\uFFFD bad \uFFFD"_s, // invalid UTF-8
-        capped(u'&'),               // 100,000 entities, decoded once
+        capped(u'&'),                 // 100,000 entities, decoded once
         u"&"_s + capped(u'a').mid(1), // long unknown entity name
-        u"\uFFFD"_s,                // huge numeric reference
-        capped(u'<'),               // 50,000 lone brackets
+        u"\uFFFD"_s,                  // huge numeric reference
+        capped(u'<'),                 // 50,000 lone brackets
     };
     const auto inputs = test::adversarialMarkup();
     ASSERT_EQ(inputs.size(), std::size(expected));
@@ -119,7 +119,8 @@ TEST(TextUtil, CapDisplayLengthNeverSplitsACharacter) {
     EXPECT_EQ(TextUtil::capDisplayLength(fits), fits);
     // A character outside the BMP straddling the cut goes whole.
     const QString straddling = QString(TextUtil::kMaxDisplayLength - 2, u'x') + u"\U0001F600tail"_s;
-    EXPECT_EQ(TextUtil::capDisplayLength(straddling), QString(TextUtil::kMaxDisplayLength - 2, u'x') + u'\u2026');
+    EXPECT_EQ(TextUtil::capDisplayLength(straddling),
+              QString(TextUtil::kMaxDisplayLength - 2, u'x') + u'\u2026');
 }
 
 TEST(TextUtil, ScreensReachItFromQml) {

@@ -18,8 +18,9 @@ QString shown(const QString &tag) {
 } // namespace
 
 QStringList tagsOutsideSubset(const QString &text) {
-    static const QStringList allowed{QStringLiteral("<p>"),  QStringLiteral("</p>"), QStringLiteral("<ul>"),
-                                     QStringLiteral("</ul>"), QStringLiteral("<li>"), QStringLiteral("</li>")};
+    static const QStringList allowed{QStringLiteral("<p>"),  QStringLiteral("</p>"),
+                                     QStringLiteral("<ul>"), QStringLiteral("</ul>"),
+                                     QStringLiteral("<li>"), QStringLiteral("</li>")};
     QStringList found;
     for (qsizetype i = text.indexOf(u'<'); i >= 0 && i + 1 < text.size(); i = text.indexOf(u'<', i + 1)) {
         if (!opensTag(text[i + 1]))
@@ -38,9 +39,10 @@ QStringList tagsOutsideSubset(const QString &text) {
 QStringList checkDescriptionMarkup(const QString &asset, const QString &knot, const QString &lang,
                                    const QString &key, const QString &text) {
     QStringList problems;
-    reportMissing(problems, asset,
-                  QStringLiteral("%1 of %2 in %3 holds markup other than <p>, <ul>, <li>:").arg(key, knot, lang),
-                  tagsOutsideSubset(text));
+    reportMissing(
+        problems, asset,
+        QStringLiteral("%1 of %2 in %3 holds markup other than <p>, <ul>, <li>:").arg(key, knot, lang),
+        tagsOutsideSubset(text));
     if (text.size() > markup::kMaxDisplayLength)
         problems << QStringLiteral("%1: %2 of %3 in %4 is %5 characters long; the app shows at most %6")
                         .arg(asset, key, knot, lang)

@@ -101,8 +101,8 @@ void checkTitleNotAmongSynonyms(TextAssetReport &report, const QString &asset, c
 /// usage alone in the other languages (the rest comes from English).
 void checkDescriptionTexts(TextAssetReport &report, const QString &asset, const QJsonObject &description,
                            const QString &knot, const QString &code) {
-    static const QStringList englishKeys{QStringLiteral("usage"), QStringLiteral("history"),
-                                         QStringLiteral("abok"),  QStringLiteral("structure"),
+    static const QStringList englishKeys{QStringLiteral("usage"),    QStringLiteral("history"),
+                                         QStringLiteral("abok"),     QStringLiteral("structure"),
                                          QStringLiteral("strength"), QStringLiteral("note")};
     const QStringList keys = code == kEnglish ? englishKeys : QStringList{QStringLiteral("usage")};
     for (const QString &key : keys)

@@ -11,8 +11,8 @@
 namespace corvella::markup {
 
 struct DecodedReference {
-    QString text;   ///< the characters the reference stands for
-    qsizetype end;  ///< index just past the reference in the input
+    QString text;  ///< the characters the reference stands for
+    qsizetype end; ///< index just past the reference in the input
 };
 
 /// The reference that starts with the '&' at `amp`, or nothing when that '&' stands for itself.

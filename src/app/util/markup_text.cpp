@@ -1,8 +1,7 @@
 #include "util/markup_text.h"
 
 #include "util/char_refs.h"
-
-#include <QSet>
+#include "util/html_elements.h"
 
 #include <algorithm>
 #include <utility>
@@ -20,38 +19,6 @@ bool isSpace(QChar c) {
 bool isAsciiAlpha(QChar c) {
     const char16_t u = c.unicode();
     return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
-}
-
-/// Elements whose content is read as text up to their own end tag.
-enum class RawKind { None, Escapable, Raw, ToEnd };
-
-RawKind rawKind(const QString &name) {
-    if (name == u"title" || name == u"textarea")
-        return RawKind::Escapable;
-    if (name == u"style" || name == u"script" || name == u"xmp" || name == u"iframe" || name == u"noembed" ||
-        name == u"noframes")
-        return RawKind::Raw;
-    return name == u"plaintext" ? RawKind::ToEnd : RawKind::None;
-}
-
-/// Elements that HTML5 puts in the head when they come before any text.
-bool isHeadElement(const QString &name) {
-    static const QSet<QString> names{u"title"_s, u"style"_s, u"script"_s, u"noframes"_s, u"template"_s,
-                                     u"base"_s,  u"basefont"_s, u"bgsound"_s, u"link"_s, u"meta"_s};
-    return names.contains(name);
-}
-
-/// Elements that never hold anything, and those an HTML5 parser closes by itself when the next
-/// one starts: neither counts towards the nesting depth.
-bool countsForDepth(const QString &name) {
-    static const QSet<QString> names{
-        u"area"_s,  u"base"_s,   u"br"_s,       u"col"_s,     u"embed"_s, u"hr"_s,    u"img"_s,   u"input"_s,
-        u"link"_s,  u"meta"_s,   u"source"_s,   u"track"_s,   u"wbr"_s,   u"param"_s, u"keygen"_s,
-        u"basefont"_s, u"bgsound"_s, u"frame"_s, u"image"_s,  u"p"_s,     u"li"_s,    u"dt"_s,    u"dd"_s,
-        u"option"_s, u"optgroup"_s, u"rb"_s,    u"rt"_s,      u"rtc"_s,   u"rp"_s,    u"tr"_s,    u"td"_s,
-        u"th"_s,    u"tbody"_s,  u"thead"_s,    u"tfoot"_s,   u"colgroup"_s, u"caption"_s, u"html"_s,
-        u"head"_s,  u"body"_s};
-    return !names.contains(name);
 }
 
 struct Tag {
@@ -212,7 +179,8 @@ private:
             return;
         }
         // Ends at "-->" or "--!>"; one scan, so that many comments stay linear.
-        for (qsizetype dashes = in_.indexOf(u"--", at); dashes >= 0; dashes = in_.indexOf(u"--", dashes + 1)) {
+        for (qsizetype dashes = in_.indexOf(u"--", at); dashes >= 0;
+             dashes = in_.indexOf(u"--", dashes + 1)) {
             const QStringView rest = in_.sliced(dashes + 2);
             if (rest.startsWith(u'>') || rest.startsWith(u"!>")) {
                 pos_ = dashes + 2 + (rest.startsWith(u'>') ? 1 : 2);
@@ -327,7 +295,8 @@ private:
     qsizetype rawTextEnd(const QString &name) const {
         for (qsizetype at = in_.indexOf(u"</", pos_); at >= 0; at = in_.indexOf(u"</", at + 2)) {
             const qsizetype after = at + 2 + name.size();
-            if (after <= in_.size() && in_.sliced(at + 2, name.size()).compare(name, Qt::CaseInsensitive) == 0 &&
+            if (after <= in_.size() &&
+                in_.sliced(at + 2, name.size()).compare(name, Qt::CaseInsensitive) == 0 &&
                 (after == in_.size() || isSpace(in_[after]) || in_[after] == u'/' || in_[after] == u'>'))
                 return at;
         }
@@ -361,8 +330,8 @@ private:
     Scope scope_;
     qsizetype pos_ = 0;
     QString out_;
-    bool inBody_ = false;     ///< a character or element of the body has been seen
-    bool inHead_ = false;     ///< a head element came before the body
+    bool inBody_ = false;      ///< a character or element of the body has been seen
+    bool inHead_ = false;      ///< a head element came before the body
     bool skipNewline_ = false; ///< a line break right after <pre> belongs to the tag
     int depth_ = 0;
     int templates_ = 0;

@@ -14,13 +14,15 @@ namespace {
 QString readTwice(const QString &marked) {
     const auto body = markup::textContent(marked, markup::Scope::Body);
     if (!body) {
-        qCWarning(lcText).nospace() << "descriptive text of " << marked.size()
-                                    << " characters is too long or nested too deep; shown with its tags stripped";
+        qCWarning(lcText).nospace()
+            << "descriptive text of " << marked.size()
+            << " characters is too long or nested too deep; shown with its tags stripped";
         return markup::strippedText(marked);
     }
     const auto document = markup::textContent(*body, markup::Scope::Document);
     if (!document) {
-        qCWarning(lcText) << "escaped markup in a descriptive text is nested too deep; shown with its tags stripped";
+        qCWarning(lcText)
+            << "escaped markup in a descriptive text is nested too deep; shown with its tags stripped";
         return markup::strippedText(*body);
     }
     return *document;
