@@ -7,7 +7,9 @@
 #include "service/image_service.h"
 #include "service/theme_service.h"
 #include "service_locator.h"
+#include "support/adversarial_markup.h"
 #include "support/test_support.h"
+#include "util/text_util.h"
 #include "widget/translated_text.h"
 
 #include <QQmlComponent>
@@ -178,4 +180,49 @@ TEST_F(DescriptiveText, RelatedKnotsAreTilesSizedByTheScreen) {
     // Tiles of 91 in 375: four to a line, the fifth wraps.
     EXPECT_EQ(tiles[3]->mapToScene({}).y(), tiles[0]->mapToScene({}).y());
     EXPECT_GT(tiles[4]->mapToScene({}).y(), tiles[0]->mapToScene({}).y());
+}
+
+// Texts that once aborted the app or froze its window for over a minute: each section shows
+// them, inside the width, a word longer than the line broken across lines.
+TEST_F(DescriptiveText, HostileTextsAreShownInsideTheWidth) {
+    const QString word = QString::fromLatin1(test::longWord());
+    struct Case {
+        const char *what;
+        QString element;
+        const char *property;
+        QVariant value;
+    };
+    const Case cases[] = {
+        {"the bytes that aborted a parser", u"DescriptionText { labelKey: \"USAGE\"; langCode: \"en_us\" }"_s,
+         "description", QString::fromLatin1(test::kTableSvgCdata)},
+        {"a 1 MiB word as usage", u"DescriptionText { labelKey: \"USAGE\"; langCode: \"en_us\" }"_s,
+         "description", word},
+        {"a 1 MiB word as warning", u"WarningText { langCode: \"de_de\"; showWarning: true }"_s, "warning",
+         word},
+        {"a 1 MiB word as another name", u"BulletedList { labelKey: \"AKA\"; langCode: \"en_us\" }"_s,
+         "items", QStringList{word}},
+    };
+    std::vector<QQuickItem *> items;
+    for (const Case &c : cases) {
+        items.push_back(make(c.element));
+        ASSERT_NE(items.back(), nullptr);
+        items.back()->setProperty(c.property, c.value);
+    }
+    settle();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        ASSERT_TRUE(shown(items[i]));
+        // The text that holds the word: the section itself, or a list's row.
+        QQuickItem *text = items[i];
+        std::function<void(QQuickItem *)> find = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->property("text").toString().startsWith(u"www"_s))
+                    text = child;
+                find(child);
+            }
+        };
+        find(items[i]);
+        EXPECT_LE(text->property("contentWidth").toReal(), text->width());
+        EXPECT_LE(text->property("text").toString().size(), 2 * TextUtil::kMaxDisplayLength);
+    }
 }

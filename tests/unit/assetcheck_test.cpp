@@ -76,6 +76,12 @@ TEST(AssetCheck, TextChecksReportEachGapOnItsOwnLine) {
     struct Case {
         const char *sql, *file, *content, *line;
     };
+    const std::string longUsage =
+        R"({"title": "Palstek", "usage": ")" + std::string(10'001, 'x') + R"(", "synonyms": []})";
+    const char *overhandMarkup =
+        R"({"name": "", "title": "", "note": "", "purpose": "", "usage": "<ul class=\"x\"><li>a</li></ul>",
+            "showWarning": false, "history": "<table><svg><title><![CDATA[>]]><", "synonyms": [], "related": [],
+            "abok": "", "type": "STOPPER", "structure": "", "strength": "<p unclosed"})";
     const Case cases[] = {
         {"delete from translation where objId = 'SEARCH' and langCode = 'de_de'", nullptr, nullptr,
          "knots.db de_de: no label row for SEARCH"},
@@ -113,6 +119,27 @@ TEST(AssetCheck, TextChecksReportEachGapOnItsOwnLine) {
              "synonyms": [], "related": ["bowline", "granny_knot"], "abok": "", "type": "STOPPER",
              "structure": "", "strength": ""})",
          "assets/json/knotData/en_us/overhand_knot.json: related keys that are not knots: granny_knot"},
+        // Description markup beyond paragraphs and lists, and texts longer than the app shows.
+        {nullptr, "assets/json/knotData/de_de/bowline.json",
+         R"({"title": "Palstek", "usage": "<p>Fest</p><table><tr><td>x</td></tr></table><B>", "synonyms": []})",
+         "assets/json/knotData/de_de/bowline.json: usage of bowline in de_de holds markup other than <p>, "
+         "<ul>, "
+         "<li>: <table>, <tr>, <td>, </td>, </tr>, </table>, <B>"},
+        {nullptr, "assets/json/knotData/en_us/overhand_knot.json", overhandMarkup,
+         "assets/json/knotData/en_us/overhand_knot.json: history of overhand_knot in en_us holds markup "
+         "other "
+         "than <p>, <ul>, <li>: <table>, <svg>, <title>, <![CDATA[>"},
+        {nullptr, "assets/json/knotData/en_us/overhand_knot.json", overhandMarkup,
+         "assets/json/knotData/en_us/overhand_knot.json: usage of overhand_knot in en_us holds markup other "
+         "than <p>, <ul>, <li>: <ul class=\"x\">"},
+        {nullptr, "assets/json/knotData/en_us/overhand_knot.json", overhandMarkup,
+         "assets/json/knotData/en_us/overhand_knot.json: strength of overhand_knot in en_us holds markup "
+         "other "
+         "than <p>, <ul>, <li>: <p unclosed"},
+        {nullptr, "assets/json/knotData/de_de/bowline.json", longUsage.c_str(),
+         "assets/json/knotData/de_de/bowline.json: usage of bowline in de_de is 10001 characters long; the "
+         "app "
+         "shows at most 10000"},
         {nullptr, "assets/json/warning.json", R"({"en_us": "Careful."})",
          "assets/json/warning.json: no warning for de_de"},
         {nullptr, "assets/json/knotTypes/de_de.json", R"({"STOPPER": "Stopper"})",

@@ -1,6 +1,7 @@
 // Writing direction of language codes, and the stored descriptive markup turned into
 // display text.
 
+#include "support/adversarial_markup.h"
 #include "support/test_support.h"
 #include "util/text_util.h"
 
@@ -56,6 +57,70 @@ TEST(TextUtil, ParseHtmlStringTurnsMarkupIntoDisplayText) {
     };
     for (const auto &[stored, shown] : cases)
         EXPECT_EQ(TextUtil::parseHtmlString(stored), shown) << stored.toStdString();
+}
+
+TEST(TextUtil, ParseHtmlStringReadsMarkupAsHtml5Does) {
+    const std::pair<QString, QString> cases[] = {
+        {u"a<!-- a note -->b<!---->c<!-->d<!-- x --!>e<!-- - -- >f-->g"_s, u"abcdeg"_s},
+        {u"Text <!DOCTYPE html><?php x ?>more"_s, u"Text more"_s},
+        // Tags and references inside a title or script are its text; before any other text
+        // they belong to the head, which the first reading leaves out.
+        {u"<script>if (a < b) x();</script>Body"_s, u"Body"_s},
+        {u"Body <script>1 &amp;lt; 2</script>"_s, u"Body 1 &lt; 2"_s},
+        {u"Body <title>a &amp;amp; <b>b</b></title>"_s, u"Body a & b"_s},
+        {u"<template>hidden</template>shown"_s, u"shown"_s},
+        {u"<template><br></template><title>Head</title>Body"_s, u"Body"_s},
+        {u"</body><style>Kept</style>"_s, u"Kept"_s}, // the end tag made the body
+        {u"<pre>\nfirst line</pre><pre></>\nsecond<pre><!---->\nthird"_s, u"first linesecond\nthird"_s},
+        {u"<svg><title>Drawn</title></svg> and <svg><![CDATA[<x>]]></svg>"_s, u"Drawn and "_s},
+        // References: legacy names need no semicolon, the longest name wins, numbers that name
+        // no character become U+FFFD, the C1 range reads as windows-1252.
+        {u"&copy 2024 &notit; &notin; &ampx"_s, u"\u00A9 2024 \u00ACit; \u2209 &x"_s},
+        {u"&#0;&#x110000;&#xD800;&#x80;&#x1F600;"_s, u"\uFFFD\uFFFD\uFFFD\u20AC\U0001F600"_s},
+        {u"& &# &#x; &unknown; &;"_s, u"& &# &#x; &unknown; &;"_s},
+        {u"a\r\nb\rc"_s, u"a\nb\nc"_s},
+        {u"A</>B</ C>D<3 <"_s, u"ABD<3 <"_s},
+        {u"<a title='x > y' href=\"q>\">link</a>"_s, u"link"_s},
+    };
+    for (const auto &[stored, shown] : cases)
+        EXPECT_EQ(TextUtil::parseHtmlString(stored), shown) << stored.toStdString();
+}
+
+// Texts that once aborted the app, froze it or filled its memory come out as text; the ones
+// too long or too deep for the markup reading are shown with their tags stripped and capped.
+TEST(TextUtil, HostileMarkupComesOutAsText) {
+    const auto capped = [](QChar c) { return QString(TextUtil::kMaxDisplayLength - 1, c) + u'\u2026'; };
+    const QString expected[] = {
+        u"><"_s,                      // table, svg, title, CDATA
+        u"deep"_s,                    // 10,000 nested div: too deep
+        u"deep"_s,                    // 100,000 nested div: too long
+        u"deep"_s,                    // 10,000 nested div, closed: too deep
+        capped(u'w'),                 // 1 MiB word
+        u"bold"_s,                    // 10,000 unclosed b
+        u"x"_s,                       // deep escaped nesting: the second reading is too deep
+        u"Text "_s,                   // unterminated tag
+        u"Before"_s,                  // unterminated comment
+        u"after"_s,                   // 9,000 comments
+        u"Rope end"_s,                // NUL bytes
+        u"\uFFFD\uFFFD bad \uFFFD"_s, // invalid UTF-8
+        capped(u'&'),                 // 100,000 entities, decoded once
+        u"&"_s + capped(u'a').mid(1), // long unknown entity name
+        u"\uFFFD"_s,                  // huge numeric reference
+        capped(u'<'),                 // 50,000 lone brackets
+    };
+    const auto inputs = test::adversarialMarkup();
+    ASSERT_EQ(inputs.size(), std::size(expected));
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        EXPECT_EQ(TextUtil::parseHtmlBytes(inputs[i].bytes), expected[i]) << inputs[i].name;
+}
+
+TEST(TextUtil, CapDisplayLengthNeverSplitsACharacter) {
+    const QString fits(TextUtil::kMaxDisplayLength, u'x');
+    EXPECT_EQ(TextUtil::capDisplayLength(fits), fits);
+    // A character outside the BMP straddling the cut goes whole.
+    const QString straddling = QString(TextUtil::kMaxDisplayLength - 2, u'x') + u"\U0001F600tail"_s;
+    EXPECT_EQ(TextUtil::capDisplayLength(straddling),
+              QString(TextUtil::kMaxDisplayLength - 2, u'x') + u'\u2026');
 }
 
 TEST(TextUtil, ScreensReachItFromQml) {

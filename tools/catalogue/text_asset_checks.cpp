@@ -3,6 +3,7 @@
 #include "catalogue/app_facts.h"
 #include "catalogue/check_report.h"
 #include "catalogue/language_rules.h"
+#include "catalogue/markup_checks.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -96,6 +97,18 @@ void checkTitleNotAmongSynonyms(TextAssetReport &report, const QString &asset, c
     }
 }
 
+/// The texts a knot's screen passes through the markup reading: all of them in English, the
+/// usage alone in the other languages (the rest comes from English).
+void checkDescriptionTexts(TextAssetReport &report, const QString &asset, const QJsonObject &description,
+                           const QString &knot, const QString &code) {
+    static const QStringList englishKeys{QStringLiteral("usage"),    QStringLiteral("history"),
+                                         QStringLiteral("abok"),     QStringLiteral("structure"),
+                                         QStringLiteral("strength"), QStringLiteral("note")};
+    const QStringList keys = code == kEnglish ? englishKeys : QStringList{QStringLiteral("usage")};
+    for (const QString &key : keys)
+        report.problems << checkDescriptionMarkup(asset, knot, code, key, description.value(key).toString());
+}
+
 void checkKnotData(TextAssetReport &report, const QString &root, const DatabaseFacts &facts,
                    const QString &code, const QStringList &readers, EnglishFacts &english) {
     const bool isEnglish = code == kEnglish;
@@ -122,6 +135,7 @@ void checkKnotData(TextAssetReport &report, const QString &root, const DatabaseF
         if (!bad.isEmpty())
             continue;
         checkTitleNotAmongSynonyms(report, asset, object, facts, knot.id, readers);
+        checkDescriptionTexts(report, asset, object, key, code);
         if (!isEnglish)
             continue;
         english.types.insert(object.value(QStringLiteral("type")).toString());

@@ -39,7 +39,7 @@ Page {
 
     component Paragraph: Label {
         Layout.fillWidth: true
-        wrapMode: Text.Wrap
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignLeft
         font: CurrentTheme.theme.bodyMedium.font

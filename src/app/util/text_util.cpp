@@ -1,71 +1,31 @@
 #include "text_util.h"
 
-#include <gumbo.h>
-
-#include <memory>
+#include "util/logging.h"
+#include "util/markup_text.h"
 
 using namespace Qt::StringLiterals;
 
 namespace corvella {
 namespace {
 
-using GumboDocument = std::unique_ptr<GumboOutput, void (*)(GumboOutput *)>;
-
-GumboDocument parseHtml(const QByteArray &utf8) {
-    GumboOutput *output =
-        gumbo_parse_with_options(&kGumboDefaultOptions, utf8.constData(), size_t(utf8.size()));
-    return GumboDocument(output, [](GumboOutput *doc) { gumbo_destroy_output(&kGumboDefaultOptions, doc); });
-}
-
-/// The DOM's textContent: every text node below `node`, in document order. Comments add
-/// nothing, and neither does a template's content, which the DOM keeps outside the tree.
-void appendTextContent(const GumboNode *node, QByteArray &out) {
-    switch (node->type) {
-    case GUMBO_NODE_TEXT:
-    case GUMBO_NODE_WHITESPACE:
-    case GUMBO_NODE_CDATA:
-        out.append(node->v.text.text);
-        return;
-    case GUMBO_NODE_DOCUMENT:
-    case GUMBO_NODE_ELEMENT: {
-        const GumboVector &children =
-            node->type == GUMBO_NODE_DOCUMENT ? node->v.document.children : node->v.element.children;
-        for (unsigned i = 0; i < children.length; ++i)
-            appendTextContent(static_cast<const GumboNode *>(children.data[i]), out);
-        return;
+/// The text of `marked` as its body holds it, then that text read once more as a whole
+/// document: the second reading decodes what was escaped twice and drops tags written with
+/// escaped angle brackets, which the first reading turned into real ones.
+QString readTwice(const QString &marked) {
+    const auto body = markup::textContent(marked, markup::Scope::Body);
+    if (!body) {
+        qCWarning(lcText).nospace()
+            << "descriptive text of " << marked.size()
+            << " characters is too long or nested too deep; shown with its tags stripped";
+        return markup::strippedText(marked);
     }
-    case GUMBO_NODE_COMMENT:
-    case GUMBO_NODE_TEMPLATE:
-        return;
+    const auto document = markup::textContent(*body, markup::Scope::Document);
+    if (!document) {
+        qCWarning(lcText)
+            << "escaped markup in a descriptive text is nested too deep; shown with its tags stripped";
+        return markup::strippedText(*body);
     }
-}
-
-const GumboNode *findBody(const GumboNode *html) {
-    const GumboVector &children = html->v.element.children;
-    for (unsigned i = 0; i < children.length; ++i) {
-        const auto *child = static_cast<const GumboNode *>(children.data[i]);
-        if (child->type == GUMBO_NODE_ELEMENT && child->v.element.tag == GUMBO_TAG_BODY)
-            return child;
-    }
-    return nullptr;
-}
-
-/// Text content of the body of `utf8` parsed as an HTML5 document.
-QByteArray bodyText(const QByteArray &utf8) {
-    const GumboDocument doc = parseHtml(utf8);
-    QByteArray out;
-    // The parser always makes a body; the check only guards against a parser that does not.
-    if (const GumboNode *body = findBody(doc->root))
-        appendTextContent(body, out);
-    return out;
-}
-
-/// Text content of the whole of `utf8` parsed as an HTML5 document.
-QByteArray documentText(const QByteArray &utf8) {
-    const GumboDocument doc = parseHtml(utf8);
-    QByteArray out;
-    appendTextContent(doc->document, out);
-    return out;
+    return *document;
 }
 
 } // namespace
@@ -80,9 +40,20 @@ QString TextUtil::parseHtmlString(const QString &text) {
     marked.replace(u"<ul>"_s, u"\n"_s);
     marked.replace(u"<li>"_s, u"\n\t\t\t \u2022 "_s);
     marked.replace(u"</ul>"_s, u"\n"_s);
-    // The second parse decodes what was escaped twice and drops tags written with escaped
-    // angle brackets, which the first parse turned into real ones.
-    return QString::fromUtf8(documentText(bodyText(marked.toUtf8())));
+    return capDisplayLength(readTwice(marked));
+}
+
+QString TextUtil::parseHtmlBytes(QByteArrayView utf8) {
+    return parseHtmlString(QString::fromUtf8(utf8));
+}
+
+QString TextUtil::capDisplayLength(const QString &text) {
+    if (text.size() <= kMaxDisplayLength)
+        return text;
+    qsizetype cut = kMaxDisplayLength - 1; // room for the ellipsis
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.first(cut) + u'\u2026';
 }
 
 } // namespace corvella

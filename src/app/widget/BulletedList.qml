@@ -26,9 +26,9 @@ Column {
 
     Text {
         width: section.width
-        wrapMode: Text.Wrap
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         horizontalAlignment: Text.AlignLeft
-        text: lookup.text + ": "
+        text: TextUtil.capDisplayLength(lookup.text) + ": "
         font: CurrentTheme.theme.bodyLarge.font
         color: CurrentTheme.theme.bodyLarge.color
     }
@@ -71,9 +71,9 @@ Column {
                 anchors.leftMargin: blanks.advanceWidth - bullet.implicitWidth
                 anchors.right: parent.right
                 anchors.top: parent.top
-                wrapMode: Text.Wrap
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 horizontalAlignment: Text.AlignLeft
-                text: row.modelData
+                text: TextUtil.capDisplayLength(row.modelData)
                 font: CurrentTheme.theme.bodyMedium.font
                 color: CurrentTheme.theme.bodyMedium.color
                 Accessible.role: Accessible.ListItem

@@ -11,7 +11,7 @@ Text {
     property string description
 
     visible: lookup.ready && description !== ""
-    wrapMode: Text.Wrap
+    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
     textFormat: Text.RichText
     horizontalAlignment: Text.AlignLeft
     text: visible ? SectionRules.richDescriptionText(CurrentTheme.theme, lookup.text, description) : ""

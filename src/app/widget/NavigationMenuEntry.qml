@@ -60,7 +60,7 @@ Loader {
             topPadding: 8
             bottomPadding: 8
             text: entry.row.text
-            wrapMode: Text.Wrap
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             horizontalAlignment: Text.AlignLeft
             font: CurrentTheme.theme.bodyLarge.font
             color: CurrentTheme.theme.bodyLarge.color

@@ -27,9 +27,9 @@ Column {
 
     Text {
         width: section.width
-        wrapMode: Text.Wrap
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         horizontalAlignment: Text.AlignLeft
-        text: lookup.text + ": "
+        text: TextUtil.capDisplayLength(lookup.text) + ": "
         font: CurrentTheme.theme.bodyLarge.font
         color: CurrentTheme.theme.bodyLarge.color
     }
@@ -65,9 +65,9 @@ Column {
                     }
                     Text {
                         width: section.tileSize
-                        wrapMode: Text.Wrap
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                         horizontalAlignment: Text.AlignHCenter
-                        text: tile.modelData.transText
+                        text: TextUtil.capDisplayLength(tile.modelData.transText)
                         font: CurrentTheme.theme.bodySmall.font
                         color: CurrentTheme.theme.bodySmall.color
                     }

@@ -33,7 +33,7 @@ Item {
             Layout.preferredWidth: row.labelShare < 0 ? implicitWidth : layout.width * row.labelShare
             labelKey: row.labelKey
             langCode: row.langCode
-            wrapMode: Text.Wrap
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             horizontalAlignment: Text.AlignLeft
             textStyle: CurrentTheme.theme.bodyMedium
         }

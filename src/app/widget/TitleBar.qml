@@ -39,7 +39,7 @@ ToolBar {
             Layout.fillWidth: true
             Layout.leftMargin: bar.leadingShown ? 8 : 16
             Layout.rightMargin: 8
-            text: bar.title
+            text: TextUtil.capDisplayLength(bar.title)
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
             font: CurrentTheme.theme.titleBarTitle.font

@@ -15,7 +15,7 @@ Label {
 
     readonly property bool ready: lookup.ready
 
-    text: lookup.text
+    text: TextUtil.capDisplayLength(lookup.text)
     visible: lookup.ready
     Accessible.name: text
 

@@ -11,12 +11,12 @@ Text {
     property bool showWarning
 
     visible: lookup.ready && warning !== "" && showWarning
-    wrapMode: Text.Wrap
+    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
     textFormat: Text.RichText
     horizontalAlignment: Text.AlignLeft
     text: visible ? SectionRules.richWarningText(CurrentTheme.theme, lookup.text, warning) : ""
     Accessible.role: Accessible.StaticText
-    Accessible.name: lookup.text + ": " + warning
+    Accessible.name: lookup.text + ": " + TextUtil.capDisplayLength(warning)
 
     TranslatedTextState {
         id: lookup

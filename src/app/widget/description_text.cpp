@@ -98,7 +98,8 @@ QString getRichDescriptionText(const Theme &theme, const QString &label, const Q
 }
 
 QString getRichWarningText(const Theme &theme, const QString &label, const QString &warning) {
-    return block(labelRun(theme.bodyLarge, label) + run(theme.bodyMedium, warning, true) +
+    return block(labelRun(theme.bodyLarge, label) +
+                 run(theme.bodyMedium, TextUtil::capDisplayLength(warning), true) +
                  run(theme.bodyMedium, u"\n"_s));
 }
 

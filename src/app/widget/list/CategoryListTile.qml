@@ -34,7 +34,7 @@ ItemDelegate {
         }
         Label {
             Layout.fillWidth: true
-            text: tile.title
+            text: TextUtil.capDisplayLength(tile.title)
             elide: Text.ElideRight
             maximumLineCount: 1
             horizontalAlignment: Text.AlignLeft

@@ -38,8 +38,8 @@ Pane {
             Label {
                 objectName: "glossaryTerm"
                 Layout.fillWidth: true
-                text: card.name
-                wrapMode: Text.Wrap
+                text: TextUtil.capDisplayLength(card.name)
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 horizontalAlignment: Text.AlignLeft
                 font: CurrentTheme.theme.headlineMedium.font
                 color: CurrentTheme.theme.headlineMedium.color
@@ -59,9 +59,9 @@ Pane {
             Layout.fillWidth: true
             visible: card.definition !== ""
             leftPadding: 16
-            text: card.definition
+            text: TextUtil.capDisplayLength(card.definition)
             textFormat: Text.PlainText
-            wrapMode: Text.Wrap
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             font: CurrentTheme.theme.bodyMedium.font
             color: CurrentTheme.theme.bodyMedium.color
         }
@@ -72,7 +72,7 @@ Pane {
             leftPadding: 16
             text: card.seeText
             textFormat: Text.RichText
-            wrapMode: Text.Wrap
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             font: CurrentTheme.theme.bodyMedium.font
             color: CurrentTheme.theme.bodyMedium.color
         }

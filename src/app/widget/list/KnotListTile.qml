@@ -53,7 +53,7 @@ ItemDelegate {
 
             Label {
                 Layout.fillWidth: true
-                text: row.knot.transText
+                text: TextUtil.capDisplayLength(row.knot.transText)
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 horizontalAlignment: Text.AlignLeft
@@ -63,8 +63,8 @@ ItemDelegate {
             Label {
                 Layout.fillWidth: true
                 visible: text !== ""
-                text: row.subtitle
-                wrapMode: Text.Wrap
+                text: TextUtil.capDisplayLength(row.subtitle)
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 elide: Text.ElideRight
                 maximumLineCount: 2
                 horizontalAlignment: Text.AlignLeft
