@@ -98,12 +98,23 @@ protected:
     }
 
     SpriteFrame frame(const QString &name) const { return images->iconSheet()->frame(name); }
-    /// A knot's two sheets: the same fixture under the knot's asset names.
+    /// A knot's two sheets: the same fixture under the knot's asset names, its frames numbered
+    /// as a knot's are (trim.png is the first, turn.png the second, icon.png the third).
     KnotSprites loadKnotSprites() {
-        for (const QString &name : {u"bowline"_s, u"bowline360"_s})
-            for (const QString &type : {u".png"_s, u".json"_s})
-                QFile::copy(dir.filePath(u"assets/sprites/iconsheet"_s + type),
-                            dir.filePath(u"assets/sprites/"_s + name + type));
+        QFile icons(dir.filePath(u"assets/sprites/iconsheet.json"_s));
+        EXPECT_TRUE(icons.open(QIODevice::ReadOnly));
+        QJsonArray frames = QJsonDocument::fromJson(icons.readAll()).object().value(u"frames"_s).toArray();
+        for (qsizetype i = 0; i < frames.size(); ++i) {
+            QJsonObject item = frames[i].toObject();
+            item[u"filename"_s] = frameName(u"bowline"_s, int(i) + 1);
+            frames[i] = item;
+        }
+        for (const QString &name : {u"bowline"_s, u"bowline360"_s}) {
+            QFile::copy(dir.filePath(u"assets/sprites/iconsheet.png"_s), dir.filePath(u"assets/sprites/"_s + name + u".png"_s));
+            QFile table(dir.filePath(u"assets/sprites/"_s + name + u".json"_s));
+            EXPECT_TRUE(table.open(QIODevice::WriteOnly));
+            table.write(QJsonDocument(QJsonObject{{u"frames"_s, frames}}).toJson());
+        }
         return test::await(images->loadSpriteSheets(u"bowline"_s));
     }
     QImage grab() { return window.grabWindow().convertToFormat(QImage::Format_RGB32); }
@@ -167,7 +178,7 @@ TEST_F(TextureItems, AButtonRepaintsWhenItsFrameOrSizeChanges) {
 TEST_F(TextureItems, TheTextureGoesWithTheLastItemAndTheImageWithTheLastFrame) {
     KnotSprites sprites = loadKnotSprites();
     const std::weak_ptr<const SheetImage> image = sprites.sprites->image();
-    auto button = std::make_unique<TextureButton>(sprites.sprites->frame(u"trim.png"_s), QSizeF(80, 80),
+    auto button = std::make_unique<TextureButton>(sprites.sprites->frame(frameName(u"bowline"_s, 1)), QSizeF(80, 80),
                                                   window.contentItem());
     EXPECT_TRUE(colourAt(grab(), {40, 50}, Qt::red));
     const std::weak_ptr<QSGTexture> texture = image.lock()->textureIn(&window);
@@ -183,12 +194,12 @@ TEST_F(TextureItems, TheTextureGoesWithTheLastItemAndTheImageWithTheLastFrame) {
 
 TEST_F(TextureItems, AFrameOfAnotherSheetSwapsTheTexture) {
     const KnotSprites sprites = loadKnotSprites();
-    TextureButton button(sprites.sprites->frame(u"turn.png"_s), QSizeF(40, 60), window.contentItem());
+    TextureButton button(sprites.sprites->frame(frameName(u"bowline"_s, 2)), QSizeF(40, 60), window.contentItem());
     grab();
     const std::weak_ptr<QSGTexture> sequence = sprites.sprites->image()->textureIn(&window);
     ASSERT_FALSE(sequence.expired());
 
-    button.setTexture(sprites.sprites360->frame(u"trim.png"_s)); // the viewer turns to the full turn
+    button.setTexture(sprites.sprites360->frame(frameName(u"bowline"_s, 1))); // the viewer turns to the full turn
     button.setSize(QSizeF(80, 80));
     EXPECT_TRUE(colourAt(grab(), {40, 50}, Qt::red));
     EXPECT_TRUE(sequence.expired()) << "no item of this window shows the sequence any more";

@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -148,6 +149,15 @@ std::vector<BrokenTable> brokenTables() {
         broken("sourceSize is an array", u"sourceSize"_s, QJsonArray{8, 8},
                "expected an object, found array"),
         broken("pivot.x is true", u"pivot.x"_s, true, "\"pivot.x\" expected a number, found boolean"),
+        // Read, but nothing could be drawn from it.
+        broken("frame of zero width", u"frame.w"_s, 0, "(\"a.png\"): \"frame.w\" must be greater than 0, found 0"),
+        broken("frame of negative height", u"frame.h"_s, -8, "\"frame.h\" must be greater than 0, found -8"),
+        broken("placement of zero height", u"spriteSourceSize.h"_s, 0, "\"spriteSourceSize.h\" must be greater than 0"),
+        broken("source size of zero", u"sourceSize.w"_s, 0, "\"sourceSize.w\" must be greater than 0"),
+        broken("placement beyond its box", u"spriteSourceSize.x"_s, 4,
+               "\"spriteSourceSize\" lies outside the 8 x 8 \"sourceSize\""),
+        broken("placement before its box", u"spriteSourceSize.y"_s, -1,
+               "\"spriteSourceSize\" lies outside the 8 x 8 \"sourceSize\""),
     };
 }
 
@@ -158,6 +168,58 @@ INSTANTIATE_TEST_SUITE_P(Cases, FrameTableFailure, testing::ValuesIn(brokenTable
                                  name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
                              return name;
                          });
+
+// --- the numbered frames of a knot's sheet ---
+
+struct FrameSet {
+    const char *what;
+    QStringList names;
+    const char *error; ///< empty when the set is the right one
+};
+
+void PrintTo(const FrameSet &set, std::ostream *os) {
+    *os << set.what;
+}
+
+class KnotFrameTable : public testing::TestWithParam<FrameSet> {};
+
+TEST_P(KnotFrameTable, TheFramesMustBeNumberedFromOneUpWithoutGaps) {
+    QJsonArray items;
+    for (const QString &name : GetParam().names)
+        items << item(name);
+    const std::string error = GetParam().error;
+    try {
+        const auto frames = readKnotFrameTable(table(items), u"bowline"_s, u"bowline360.json"_s);
+        EXPECT_EQ(error, "") << "accepted";
+        EXPECT_EQ(frames.size(), QSet<QString>(GetParam().names.begin(), GetParam().names.end()).size());
+    } catch (const SpriteSheetError &e) {
+        EXPECT_THAT(e.what(), HasSubstr("bowline360.json"));
+        EXPECT_THAT(e.what(), HasSubstr(error.empty() ? "(accepted)" : error));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KnotFrameTable,
+    testing::Values(
+        FrameSet{"one frame", {u"bowline_0001.png"_s}, ""},
+        FrameSet{"three frames in any order", {u"bowline_0003.png"_s, u"bowline_0001.png"_s, u"bowline_0002.png"_s}, ""},
+        FrameSet{"a name twice", {u"bowline_0001.png"_s, u"bowline_0002.png"_s, u"bowline_0001.png"_s}, ""},
+        FrameSet{"no frames", {}, "bowline360.json has no frames"},
+        FrameSet{"numbers without their zeros",
+                 {u"bowline_1.png"_s, u"bowline_2.png"_s},
+                 "2 frames, but none named \"bowline_0001.png\" (the frames must be bowline_0001.png to "
+                 "bowline_0002.png)"},
+        FrameSet{"a gap", {u"bowline_0001.png"_s, u"bowline_0002.png"_s, u"bowline_0004.png"_s},
+                 "none named \"bowline_0003.png\""},
+        FrameSet{"counted from zero", {u"bowline_0000.png"_s, u"bowline_0001.png"_s}, "none named \"bowline_0002.png\""},
+        FrameSet{"a name from elsewhere", {u"bowline_0001.png"_s, u"bowline.png"_s}, "none named \"bowline_0002.png\""},
+        FrameSet{"another knot's frames", {u"reef_knot_0001.png"_s}, "none named \"bowline_0001.png\""},
+        FrameSet{"the full turn's file name in the frames", {u"bowline360_0001.png"_s}, "none named \"bowline_0001.png\""}),
+    [](const testing::TestParamInfo<FrameSet> &info) {
+        std::string name = info.param.what;
+        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+        return name;
+    });
 
 // --- frame names ---
 
@@ -333,6 +395,21 @@ TEST_F(ImageServiceTest, AMissingAssetFailsTheLoadAndTheFirstInLoadingOrderIsNam
         EXPECT_THAT(test::failureOf(service()->loadSpriteSheets(u"bowline"_s)).toStdString(),
                     HasSubstr("assets/sprites/" + order[i].toStdString()));
     }
+}
+
+TEST_F(ImageServiceTest, AKnotsSheetsFailOnATruncatedImageOrFramesThatAreNotTheNumberedSet) {
+    const QString png = root() + u"/assets/sprites/bowline360.png"_s;
+    QFile file(png);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.resize(file.size() / 2);
+    file.close();
+    EXPECT_THAT(test::failureOf(service()->loadSpriteSheets(u"bowline"_s)).toStdString(),
+                HasSubstr("cannot decode image asset assets/sprites/bowline360.png"));
+
+    SetUp();
+    writeSheet(root(), u"bowline"_s, {32, 32}, frames(u"reef_knot"_s, 3));
+    EXPECT_THAT(test::failureOf(service()->loadSpriteSheets(u"bowline"_s)).toStdString(),
+                HasSubstr("assets/sprites/bowline.json: 3 frames, but none named \"bowline_0001.png\""));
 }
 
 TEST_F(ImageServiceTest, ReleasingAKnotsSheetsFreesImagesAndTables) {

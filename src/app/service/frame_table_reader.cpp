@@ -1,5 +1,6 @@
 #include "service/frame_table_reader.h"
 
+#include "service/image_service.h"
 #include "service/json_asset.h"
 
 #include <QJsonArray>
@@ -7,6 +8,8 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +74,36 @@ private:
     QString m_where;
 };
 
+bool finite(const QRectF &r) {
+    return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) && std::isfinite(r.height());
+}
+
+/// A layout whose numbers are all there but that cannot be drawn: an empty or endless box, or
+/// a picture placed outside its own box (it would be drawn beside the element).
+void checkLayout(const FrameLayout &layout, const QString &where) {
+    const QSizeF source = layout.sourceSize;
+    if (!finite(layout.frame) || !finite(layout.placement) || !std::isfinite(source.width()) ||
+        !std::isfinite(source.height()))
+        throw SpriteSheetError(u"%1: a number is out of range"_s.arg(where));
+    const auto positive = [&](double value, const char *path) {
+        if (!(value > 0))
+            throw SpriteSheetError(
+                u"%1: \"%2\" must be greater than 0, found %3"_s.arg(where, QString::fromLatin1(path)).arg(value));
+    };
+    positive(layout.frame.width(), "frame.w");
+    positive(layout.frame.height(), "frame.h");
+    positive(layout.placement.width(), "spriteSourceSize.w");
+    positive(layout.placement.height(), "spriteSourceSize.h");
+    positive(source.width(), "sourceSize.w");
+    positive(source.height(), "sourceSize.h");
+    const QRectF box(QPointF(0, 0), source);
+    if (layout.placement.left() < 0 || layout.placement.top() < 0 || layout.placement.right() > box.right() ||
+        layout.placement.bottom() > box.bottom())
+        throw SpriteSheetError(u"%1: \"spriteSourceSize\" lies outside the %2 x %3 \"sourceSize\""_s.arg(where)
+                                   .arg(source.width())
+                                   .arg(source.height()));
+}
+
 std::pair<QString, FrameLayout> readItem(const QJsonValue &value, qsizetype index, const QString &asset) {
     const QString where = u"%1: frames item %2"_s.arg(asset).arg(index);
     if (!value.isObject())
@@ -87,6 +120,7 @@ std::pair<QString, FrameLayout> readItem(const QJsonValue &value, qsizetype inde
     const QList<double> size = read.numbers(u"sourceSize"_s, {u"w"_s, u"h"_s});
     layout.sourceSize = QSizeF(size[0], size[1]);
     read.numbers(u"pivot"_s, {u"x"_s, u"y"_s}); // required by the format, not used
+    checkLayout(layout, where + u" (\""_s + name + u"\")"_s);
     return {name, layout};
 }
 
@@ -117,6 +151,26 @@ QHash<QString, FrameLayout> readFrameTable(const QByteArray &json, const QString
         auto [name, layout] = readItem(frames.at(i), i, asset);
         table.insert(name, layout); // a later item of the same name replaces the earlier one
     }
+    return table;
+}
+
+void checkNumberedFrames(const QHash<QString, FrameLayout> &table, const QString &image, const QString &asset) {
+    if (table.isEmpty())
+        throw SpriteSheetError(u"%1 has no frames"_s.arg(asset));
+    // N distinct names that include every number from 1 to N are exactly that set.
+    for (int number = 1; number <= table.size(); ++number) {
+        const QString name = frameName(image, number);
+        if (!table.contains(name))
+            throw SpriteSheetError(u"%1: %2 frames, but none named \"%3\" (the frames must be %4 to %5)"_s
+                                       .arg(asset)
+                                       .arg(table.size())
+                                       .arg(name, frameName(image, 1), frameName(image, int(table.size()))));
+    }
+}
+
+QHash<QString, FrameLayout> readKnotFrameTable(const QByteArray &json, const QString &image, const QString &asset) {
+    QHash<QString, FrameLayout> table = readFrameTable(json, asset);
+    checkNumberedFrames(table, image, asset);
     return table;
 }
 

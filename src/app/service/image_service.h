@@ -44,7 +44,7 @@ public:
     QFuture<std::shared_ptr<SpriteSheet>> loadSpriteSheet();
     /// The two sheets of the knot with asset key `image`: <image>.png/.json for the tying
     /// sequence and <image>360.png/.json for the full turn. Fails when any of the four assets
-    /// is missing or unreadable.
+    /// is missing or unreadable, or a table's frames are not image_0001.png up to its count.
     QFuture<KnotSprites> loadSpriteSheets(const QString &image);
     /// One decoded image asset, e.g. "assets/images/dark.png". Fails when it is missing or not
     /// an image.

@@ -23,4 +23,10 @@ std::shared_ptr<SpriteSheet> buildSpriteSheet(const AssetBundle &assets, QImage 
     return std::make_shared<SpriteSheet>(std::move(image), readFrameTable(assets.loadBytes(key), key), key);
 }
 
+std::shared_ptr<SpriteSheet> buildKnotSheet(const AssetBundle &assets, QImage image, const QString &key,
+                                            const QString &knotImage) {
+    return std::make_shared<SpriteSheet>(std::move(image), readKnotFrameTable(assets.loadBytes(key), knotImage, key),
+                                         key);
+}
+
 } // namespace corvella

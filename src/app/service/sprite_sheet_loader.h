@@ -18,5 +18,9 @@ QImage decodeImageAsset(const AssetBundle &assets, const QString &key);
 QImage decodeSheetImage(const AssetBundle &assets, const QString &key);
 /// The frame table asset `key` read over `image`; throws SpriteSheetError or the bundle's error.
 std::shared_ptr<SpriteSheet> buildSpriteSheet(const AssetBundle &assets, QImage image, const QString &key);
+/// buildSpriteSheet for a sheet of the knot `knotImage`, whose frames must also be the numbered
+/// set the viewer steps through.
+std::shared_ptr<SpriteSheet> buildKnotSheet(const AssetBundle &assets, QImage image, const QString &key,
+                                            const QString &knotImage);
 
 } // namespace corvella
