@@ -110,7 +110,8 @@ protected:
             frames[i] = item;
         }
         for (const QString &name : {u"bowline"_s, u"bowline360"_s}) {
-            QFile::copy(dir.filePath(u"assets/sprites/iconsheet.png"_s), dir.filePath(u"assets/sprites/"_s + name + u".png"_s));
+            QFile::copy(dir.filePath(u"assets/sprites/iconsheet.png"_s),
+                        dir.filePath(u"assets/sprites/"_s + name + u".png"_s));
             QFile table(dir.filePath(u"assets/sprites/"_s + name + u".json"_s));
             EXPECT_TRUE(table.open(QIODevice::WriteOnly));
             table.write(QJsonDocument(QJsonObject{{u"frames"_s, frames}}).toJson());
@@ -178,8 +179,8 @@ TEST_F(TextureItems, AButtonRepaintsWhenItsFrameOrSizeChanges) {
 TEST_F(TextureItems, TheTextureGoesWithTheLastItemAndTheImageWithTheLastFrame) {
     KnotSprites sprites = loadKnotSprites();
     const std::weak_ptr<const SheetImage> image = sprites.sprites->image();
-    auto button = std::make_unique<TextureButton>(sprites.sprites->frame(frameName(u"bowline"_s, 1)), QSizeF(80, 80),
-                                                  window.contentItem());
+    auto button = std::make_unique<TextureButton>(sprites.sprites->frame(frameName(u"bowline"_s, 1)),
+                                                  QSizeF(80, 80), window.contentItem());
     EXPECT_TRUE(colourAt(grab(), {40, 50}, Qt::red));
     const std::weak_ptr<QSGTexture> texture = image.lock()->textureIn(&window);
     ASSERT_FALSE(texture.expired());
@@ -194,12 +195,14 @@ TEST_F(TextureItems, TheTextureGoesWithTheLastItemAndTheImageWithTheLastFrame) {
 
 TEST_F(TextureItems, AFrameOfAnotherSheetSwapsTheTexture) {
     const KnotSprites sprites = loadKnotSprites();
-    TextureButton button(sprites.sprites->frame(frameName(u"bowline"_s, 2)), QSizeF(40, 60), window.contentItem());
+    TextureButton button(sprites.sprites->frame(frameName(u"bowline"_s, 2)), QSizeF(40, 60),
+                         window.contentItem());
     grab();
     const std::weak_ptr<QSGTexture> sequence = sprites.sprites->image()->textureIn(&window);
     ASSERT_FALSE(sequence.expired());
 
-    button.setTexture(sprites.sprites360->frame(frameName(u"bowline"_s, 1))); // the viewer turns to the full turn
+    button.setTexture(
+        sprites.sprites360->frame(frameName(u"bowline"_s, 1))); // the viewer turns to the full turn
     button.setSize(QSizeF(80, 80));
     EXPECT_TRUE(colourAt(grab(), {40, 50}, Qt::red));
     EXPECT_TRUE(sequence.expired()) << "no item of this window shows the sequence any more";

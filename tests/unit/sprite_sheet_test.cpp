@@ -150,9 +150,11 @@ std::vector<BrokenTable> brokenTables() {
                "expected an object, found array"),
         broken("pivot.x is true", u"pivot.x"_s, true, "\"pivot.x\" expected a number, found boolean"),
         // Read, but nothing could be drawn from it.
-        broken("frame of zero width", u"frame.w"_s, 0, "(\"a.png\"): \"frame.w\" must be greater than 0, found 0"),
+        broken("frame of zero width", u"frame.w"_s, 0,
+               "(\"a.png\"): \"frame.w\" must be greater than 0, found 0"),
         broken("frame of negative height", u"frame.h"_s, -8, "\"frame.h\" must be greater than 0, found -8"),
-        broken("placement of zero height", u"spriteSourceSize.h"_s, 0, "\"spriteSourceSize.h\" must be greater than 0"),
+        broken("placement of zero height", u"spriteSourceSize.h"_s, 0,
+               "\"spriteSourceSize.h\" must be greater than 0"),
         broken("source size of zero", u"sourceSize.w"_s, 0, "\"sourceSize.w\" must be greater than 0"),
         broken("placement beyond its box", u"spriteSourceSize.x"_s, 4,
                "\"spriteSourceSize\" lies outside the 8 x 8 \"sourceSize\""),
@@ -202,22 +204,32 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, KnotFrameTable,
     testing::Values(
         FrameSet{"one frame", {u"bowline_0001.png"_s}, ""},
-        FrameSet{"three frames in any order", {u"bowline_0003.png"_s, u"bowline_0001.png"_s, u"bowline_0002.png"_s}, ""},
+        FrameSet{"three frames in any order",
+                 {u"bowline_0003.png"_s, u"bowline_0001.png"_s, u"bowline_0002.png"_s},
+                 ""},
         FrameSet{"a name twice", {u"bowline_0001.png"_s, u"bowline_0002.png"_s, u"bowline_0001.png"_s}, ""},
         FrameSet{"no frames", {}, "bowline360.json has no frames"},
         FrameSet{"numbers without their zeros",
                  {u"bowline_1.png"_s, u"bowline_2.png"_s},
                  "2 frames, but none named \"bowline_0001.png\" (the frames must be bowline_0001.png to "
                  "bowline_0002.png)"},
-        FrameSet{"a gap", {u"bowline_0001.png"_s, u"bowline_0002.png"_s, u"bowline_0004.png"_s},
+        FrameSet{"a gap",
+                 {u"bowline_0001.png"_s, u"bowline_0002.png"_s, u"bowline_0004.png"_s},
                  "none named \"bowline_0003.png\""},
-        FrameSet{"counted from zero", {u"bowline_0000.png"_s, u"bowline_0001.png"_s}, "none named \"bowline_0002.png\""},
-        FrameSet{"a name from elsewhere", {u"bowline_0001.png"_s, u"bowline.png"_s}, "none named \"bowline_0002.png\""},
+        FrameSet{"counted from zero",
+                 {u"bowline_0000.png"_s, u"bowline_0001.png"_s},
+                 "none named \"bowline_0002.png\""},
+        FrameSet{"a name from elsewhere",
+                 {u"bowline_0001.png"_s, u"bowline.png"_s},
+                 "none named \"bowline_0002.png\""},
         FrameSet{"another knot's frames", {u"reef_knot_0001.png"_s}, "none named \"bowline_0001.png\""},
-        FrameSet{"the full turn's file name in the frames", {u"bowline360_0001.png"_s}, "none named \"bowline_0001.png\""}),
+        FrameSet{"the full turn's file name in the frames",
+                 {u"bowline360_0001.png"_s},
+                 "none named \"bowline_0001.png\""}),
     [](const testing::TestParamInfo<FrameSet> &info) {
         std::string name = info.param.what;
-        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
         return name;
     });
 

@@ -30,6 +30,9 @@ inline const QStringList kUsedLabels = [] {
           "SUGGEST_SUBJECT", "SUPPORT_BODY_1", "SUPPORT_SUBJECT", "SWIPE_SENSITIVITY", "USAGE", "WARNING"})
         keys << QString::fromLatin1(key);
     // clang-format on
+    // The knot screen when a knot cannot be shown, or only without its description.
+    keys << QStringLiteral("KNOT_UNAVAILABLE") << QStringLiteral("KNOT_UNAVAILABLE_BACK")
+         << QStringLiteral("KNOT_UNAVAILABLE_TEXTS");
     return keys;
 }();
 

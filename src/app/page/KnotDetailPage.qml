@@ -3,7 +3,8 @@ import QtQuick.Controls.Material
 import Corvella
 
 // One knot: its title bar with share and favourite buttons, the viewer once everything it
-// needs has arrived, and the favourite message. Going back hands the knot to the opener.
+// needs has arrived (or, for a knot that cannot be shown, a message saying so with a way back),
+// and the favourite message. Going back hands the knot to the opener.
 Page {
     id: page
 
@@ -91,6 +92,46 @@ Page {
             sourceComponent: KnotDetailWidget {
                 viewer: detailState.viewer
                 detail: detailState.detail
+            }
+        }
+
+        // In place of the viewer when the knot cannot be shown: its name, why not in the
+        // user's words, and a way back besides the title bar's.
+        Column {
+            objectName: "knotUnavailable"
+            visible: detailState.unavailable
+            anchors.centerIn: parent
+            width: parent.width - 48
+            spacing: 16
+
+            Label {
+                objectName: "knotUnavailableName"
+                width: parent.width
+                text: detailState.title
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                font: CurrentTheme.theme.titleLarge.font
+                color: CurrentTheme.theme.titleLarge.color
+            }
+            Label {
+                objectName: "knotUnavailableMessage"
+                width: parent.width
+                text: detailState.unavailableText
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                font: CurrentTheme.theme.bodyMedium.font
+                color: CurrentTheme.theme.bodyMedium.color
+            }
+            Button {
+                objectName: "knotUnavailableBack"
+                anchors.horizontalCenter: parent.horizontalCenter
+                flat: true
+                font: CurrentTheme.theme.titleSmall.font
+                Material.foreground: CurrentTheme.theme.secondaryContainer
+                text: detailState.unavailableBackText
+                onClicked: Router.back()
             }
         }
 

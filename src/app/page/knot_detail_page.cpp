@@ -65,41 +65,93 @@ void KnotDetailPageState::prepare(const QVariantMap &args) {
 
 QCoro::Task<> KnotDetailPageState::load(quint64 generation) {
     QPointer<KnotDetailPageState> self(this);
+    const QString image = m_knot.image;
     auto &db = locator().lookup<DatabaseService>();
-    auto detail = db.getKnotDetailData(m_knot.image, m_language);
+    auto detail = db.getKnotDetailData(image, m_language);
     auto settings = locator().lookup<SettingsService>().getAllSettings();
     db.incrementKnotsViewedCount();
     auto review = db.getReviewRequest();
     auto favorites = db.getFavoritesCount(m_language);
-    auto sprites = locator().lookup<ImageService>().loadSpriteSheets(m_knot.image);
-    db.getTranslation(QStringLiteral("FAV_ADD"), m_language)
-        .then(this, [this](const QString &t) { m_favAddText = t; })
-        .onFailed(this, [] {}); // the English message stays
-    db.getTranslation(QStringLiteral("FAV_REMOVE"), m_language)
-        .then(this, [this](const QString &t) { m_favRemoveText = t; })
-        .onFailed(this, [] {});
+    auto sprites = locator().lookup<ImageService>().loadSpriteSheets(image);
+    // Each translation replaces its English default when it arrives; a failed one keeps it.
+    translateLabel(QStringLiteral("FAV_ADD"), &KnotDetailPageState::m_favAddText);
+    translateLabel(QStringLiteral("FAV_REMOVE"), &KnotDetailPageState::m_favRemoveText);
+    translateLabel(QStringLiteral("KNOT_UNAVAILABLE"), &KnotDetailPageState::m_unavailableText);
+    translateLabel(QStringLiteral("KNOT_UNAVAILABLE_BACK"), &KnotDetailPageState::m_unavailableBackText);
+    translateLabel(QStringLiteral("KNOT_UNAVAILABLE_TEXTS"), &KnotDetailPageState::m_textsUnavailableText);
+
+    // Without its texts the knot is still shown; without its sheets or settings it is not.
+    std::shared_ptr<KnotDetailRecord> record;
     try {
-        auto record = co_await detail;
-        auto sheets = co_await sprites;
-        auto map = co_await settings;
-        auto counters = co_await review;
-        co_await favorites;
-        if (!self || m_disposed) {
-            sheets.release();
-            co_return;
-        }
-        // An earlier preparation's pair goes, unless the viewer draws from it: the viewer keeps
-        // the sheets it started with.
-        if (!m_viewer || !(m_viewer->sprites() == m_knotSprites))
-            m_knotSprites.release();
-        m_knotSprites = sheets;
-        m_reviewRequest = counters;
-        if (generation == m_generation || !m_viewer)
-            showContent(record, sheets, map);
+        record = co_await detail;
     } catch (const std::exception &e) {
-        // A failed load leaves the body empty for as long as the screen is open.
-        qCWarning(lcAssets, "knot %s: %s", qPrintable(self ? m_knot.image : QString()), e.what());
+        qCWarning(lcAssets, "knot %s: its texts cannot be shown: %s", qPrintable(image), e.what());
     }
+    KnotSprites sheets;
+    QMap<QString, QString> map;
+    try {
+        sheets = co_await sprites;
+        map = co_await settings;
+    } catch (const std::exception &e) {
+        if (self)
+            showUnavailable(image, e.what());
+        co_return;
+    }
+    // The counters matter only on the way back: without them no review is asked for.
+    std::optional<ReviewRequest> counters;
+    try {
+        counters = co_await review;
+        co_await favorites;
+    } catch (const std::exception &e) {
+        qCWarning(lcDb, "knot %s: the review counters cannot be read: %s", qPrintable(image), e.what());
+    }
+    if (!self || m_disposed) {
+        sheets.release();
+        co_return;
+    }
+    // An earlier preparation's pair goes, unless the viewer draws from it: the viewer keeps
+    // the sheets it started with.
+    if (!m_viewer || !(m_viewer->sprites() == m_knotSprites))
+        m_knotSprites.release();
+    m_knotSprites = sheets;
+    if (counters)
+        m_reviewRequest = counters;
+    if (generation == m_generation || !m_viewer)
+        showContent(record ? record : recordWithoutTexts(), sheets, map);
+}
+
+void KnotDetailPageState::translateLabel(const QString &key, QString KnotDetailPageState::*target) {
+    locator()
+        .lookup<DatabaseService>()
+        .getTranslation(key, m_language)
+        .then(this,
+              [this, target](const QString &text) {
+                  this->*target = text;
+                  if (target == &KnotDetailPageState::m_textsUnavailableText && m_detail &&
+                      !m_detail->notice().isEmpty())
+                      m_detail->setNotice(text);
+                  emit changed();
+              })
+        .onFailed(this, [] {});
+}
+
+std::shared_ptr<KnotDetailRecord> KnotDetailPageState::recordWithoutTexts() const {
+    KnotDetailData data;
+    data.title = m_title;
+    data.setLangCode(assetLanguage(m_language));
+    data.setWarning(QString());
+    data.setTypeLabel(QString());
+    auto record = std::make_shared<KnotDetailRecord>(std::move(data));
+    record->setNotice(m_textsUnavailableText);
+    return record;
+}
+
+void KnotDetailPageState::showUnavailable(const QString &image, const char *reason) {
+    qCWarning(lcAssets, "knot %s cannot be shown: %s", qPrintable(image), reason);
+    if (m_disposed || m_viewer || m_unavailable)
+        return; // a viewer already showing keeps what it started with
+    m_unavailable = true;
+    emit changed();
 }
 
 void KnotDetailPageState::showContent(std::shared_ptr<KnotDetailRecord> detail, const KnotSprites &sprites,
@@ -112,8 +164,8 @@ void KnotDetailPageState::showContent(std::shared_ptr<KnotDetailRecord> detail, 
     try {
         viewer->setUp(m_knot, detail->data().langCode(), sprites, settings);
     } catch (const std::exception &e) {
-        qCWarning(lcAssets, "knot %s: %s", qPrintable(m_knot.image), e.what());
         delete viewer;
+        showUnavailable(m_knot.image, e.what());
         return;
     }
     m_detail = std::move(detail);
@@ -160,7 +212,8 @@ void KnotDetailPageState::share(QQuickItem *button) {
 }
 
 QVariant KnotDetailPageState::back() {
-    if (m_availability == Availability::available && m_reviewRequest &&
+    // A knot that could not be shown is no moment to ask for a review.
+    if (m_viewer && m_availability == Availability::available && m_reviewRequest &&
         review::determineReviewRequestability(*m_reviewRequest, QDateTime::currentDateTime()))
         showReviewRequest();
     return QVariant::fromValue(m_knot);

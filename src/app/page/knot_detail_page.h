@@ -1,6 +1,11 @@
 #pragma once
 // The knot detail screen's state: the five loads behind the viewer, the view counter, the
 // favourite button with its message, sharing, and the review prompt on the way back.
+//
+// A knot whose sheets cannot be read (or whose viewer cannot start) is not left as an empty
+// screen: the page says so, with the knot's name and a way back, and the reason goes to the
+// log. A knot whose pictures are fine but whose texts cannot be read is still shown, since the
+// pictures are what teaches the knot: its text area then says that the description is missing.
 
 #include "model/knot.h"
 #include "model/knot_sprites.h"
@@ -37,6 +42,9 @@ class KnotDetailPageState : public QObject {
     Q_PROPERTY(bool ready READ ready NOTIFY changed)
     Q_PROPERTY(corvella::KnotDetailRecord *detail READ detail NOTIFY changed)
     Q_PROPERTY(corvella::KnotDetailWidgetState *viewer READ viewer NOTIFY changed)
+    Q_PROPERTY(bool unavailable READ unavailable NOTIFY changed)
+    Q_PROPERTY(QString unavailableText READ unavailableText NOTIFY changed)
+    Q_PROPERTY(QString unavailableBackText READ unavailableBackText NOTIFY changed)
 
 public:
     enum class Availability { loading, available, unavailable };
@@ -66,6 +74,10 @@ public:
     Availability availability() const { return m_availability; }
     QString availabilityText() const;
     bool ready() const { return m_viewer != nullptr; }
+    /// The knot cannot be shown: the body says so instead of showing the viewer.
+    bool unavailable() const { return m_unavailable && !m_viewer; }
+    QString unavailableText() const { return m_unavailableText; }
+    QString unavailableBackText() const { return m_unavailableBackText; }
     KnotDetailRecord *detail() const { return m_detail.get(); }
     KnotDetailWidgetState *viewer() const { return m_viewer; }
     const Knot &knot() const { return m_knot; }
@@ -82,6 +94,11 @@ private:
     void showContent(std::shared_ptr<KnotDetailRecord> detail, const KnotSprites &sprites,
                      const QMap<QString, QString> &settings);
     void showReviewRequest();
+    void showUnavailable(const QString &image, const char *reason);
+    /// The record shown when the knot's texts cannot be read: its title and a notice only.
+    std::shared_ptr<KnotDetailRecord> recordWithoutTexts() const;
+    /// Starts the translation of `key`, which replaces `target` when it arrives.
+    void translateLabel(const QString &key, QString KnotDetailPageState::*target);
 
     QString m_language;
     QVariantMap m_args;
@@ -91,6 +108,10 @@ private:
     QString m_pillText;
     QString m_favAddText = QStringLiteral("Added to Favorites");
     QString m_favRemoveText = QStringLiteral("Removed from Favorites");
+    QString m_unavailableText = QStringLiteral("Sorry, this knot cannot be shown.");
+    QString m_unavailableBackText = QStringLiteral("Go Back");
+    QString m_textsUnavailableText = QStringLiteral("The description of this knot cannot be shown.");
+    bool m_unavailable = false;
     Availability m_availability = Availability::loading;
     std::shared_ptr<KnotDetailRecord> m_detail;
     KnotSprites m_knotSprites;

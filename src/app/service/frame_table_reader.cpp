@@ -75,7 +75,8 @@ private:
 };
 
 bool finite(const QRectF &r) {
-    return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) && std::isfinite(r.height());
+    return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) &&
+           std::isfinite(r.height());
 }
 
 /// A layout whose numbers are all there but that cannot be drawn: an empty or endless box, or
@@ -88,7 +89,8 @@ void checkLayout(const FrameLayout &layout, const QString &where) {
     const auto positive = [&](double value, const char *path) {
         if (!(value > 0))
             throw SpriteSheetError(
-                u"%1: \"%2\" must be greater than 0, found %3"_s.arg(where, QString::fromLatin1(path)).arg(value));
+                u"%1: \"%2\" must be greater than 0, found %3"_s.arg(where, QString::fromLatin1(path))
+                    .arg(value));
     };
     positive(layout.frame.width(), "frame.w");
     positive(layout.frame.height(), "frame.h");
@@ -99,9 +101,10 @@ void checkLayout(const FrameLayout &layout, const QString &where) {
     const QRectF box(QPointF(0, 0), source);
     if (layout.placement.left() < 0 || layout.placement.top() < 0 || layout.placement.right() > box.right() ||
         layout.placement.bottom() > box.bottom())
-        throw SpriteSheetError(u"%1: \"spriteSourceSize\" lies outside the %2 x %3 \"sourceSize\""_s.arg(where)
-                                   .arg(source.width())
-                                   .arg(source.height()));
+        throw SpriteSheetError(
+            u"%1: \"spriteSourceSize\" lies outside the %2 x %3 \"sourceSize\""_s.arg(where)
+                .arg(source.width())
+                .arg(source.height()));
 }
 
 std::pair<QString, FrameLayout> readItem(const QJsonValue &value, qsizetype index, const QString &asset) {
@@ -154,21 +157,23 @@ QHash<QString, FrameLayout> readFrameTable(const QByteArray &json, const QString
     return table;
 }
 
-void checkNumberedFrames(const QHash<QString, FrameLayout> &table, const QString &image, const QString &asset) {
+void checkNumberedFrames(const QHash<QString, FrameLayout> &table, const QString &image,
+                         const QString &asset) {
     if (table.isEmpty())
         throw SpriteSheetError(u"%1 has no frames"_s.arg(asset));
     // N distinct names that include every number from 1 to N are exactly that set.
     for (int number = 1; number <= table.size(); ++number) {
         const QString name = frameName(image, number);
         if (!table.contains(name))
-            throw SpriteSheetError(u"%1: %2 frames, but none named \"%3\" (the frames must be %4 to %5)"_s
-                                       .arg(asset)
-                                       .arg(table.size())
-                                       .arg(name, frameName(image, 1), frameName(image, int(table.size()))));
+            throw SpriteSheetError(
+                u"%1: %2 frames, but none named \"%3\" (the frames must be %4 to %5)"_s.arg(asset)
+                    .arg(table.size())
+                    .arg(name, frameName(image, 1), frameName(image, int(table.size()))));
     }
 }
 
-QHash<QString, FrameLayout> readKnotFrameTable(const QByteArray &json, const QString &image, const QString &asset) {
+QHash<QString, FrameLayout> readKnotFrameTable(const QByteArray &json, const QString &image,
+                                               const QString &asset) {
     QHash<QString, FrameLayout> table = readFrameTable(json, asset);
     checkNumberedFrames(table, image, asset);
     return table;

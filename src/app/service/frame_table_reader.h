@@ -24,9 +24,11 @@ QHash<QString, FrameLayout> readFrameTable(const QByteArray &json, const QString
 
 /// Throws SpriteSheetError unless the names of `table` are exactly the frames the viewer steps
 /// through for the knot `image`: frameName(image, 1) to frameName(image, N), N at least 1.
-void checkNumberedFrames(const QHash<QString, FrameLayout> &table, const QString &image, const QString &asset);
+void checkNumberedFrames(const QHash<QString, FrameLayout> &table, const QString &image,
+                         const QString &asset);
 
 /// readFrameTable, then checkNumberedFrames: the table of one of a knot's two sheets.
-QHash<QString, FrameLayout> readKnotFrameTable(const QByteArray &json, const QString &image, const QString &asset);
+QHash<QString, FrameLayout> readKnotFrameTable(const QByteArray &json, const QString &image,
+                                               const QString &asset);
 
 } // namespace corvella

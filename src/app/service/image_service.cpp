@@ -50,15 +50,16 @@ QFuture<std::shared_ptr<SpriteSheet>> ImageService::loadSpriteSheet() {
 }
 
 QFuture<KnotSprites> ImageService::loadSpriteSheets(const QString &image) {
-    return runOnPool([assets = m_assets, image, sequence = knotSheet(image), turn = knotSheet(image + u"360"_s)] {
-        // One step after the other, so the first asset that fails is the one reported.
-        QImage sequenceImage = decodeSheetImage(assets, sequence + u".png"_s);
-        QImage turnImage = decodeSheetImage(assets, turn + u".png"_s);
-        KnotSprites sprites;
-        sprites.sprites = buildKnotSheet(assets, std::move(sequenceImage), sequence + u".json"_s, image);
-        sprites.sprites360 = buildKnotSheet(assets, std::move(turnImage), turn + u".json"_s, image);
-        return sprites;
-    });
+    return runOnPool(
+        [assets = m_assets, image, sequence = knotSheet(image), turn = knotSheet(image + u"360"_s)] {
+            // One step after the other, so the first asset that fails is the one reported.
+            QImage sequenceImage = decodeSheetImage(assets, sequence + u".png"_s);
+            QImage turnImage = decodeSheetImage(assets, turn + u".png"_s);
+            KnotSprites sprites;
+            sprites.sprites = buildKnotSheet(assets, std::move(sequenceImage), sequence + u".json"_s, image);
+            sprites.sprites360 = buildKnotSheet(assets, std::move(turnImage), turn + u".json"_s, image);
+            return sprites;
+        });
 }
 
 QFuture<QImage> ImageService::loadImage(const QString &path) {

@@ -18,4 +18,11 @@ void KnotDetailRecord::appendRelatedKnot(const Knot &knot) {
     emit relatedKnotsChanged();
 }
 
+void KnotDetailRecord::setNotice(const QString &notice) {
+    if (m_notice == notice)
+        return;
+    m_notice = notice;
+    emit noticeChanged();
+}
+
 } // namespace corvella

@@ -10,6 +10,9 @@
 // future yields except `relatedKnots`, which grows in the order the lookups complete, on the
 // UI thread, each append announced by relatedKnotsChanged (which also re-announces `data`).
 // Dropping every shared_ptr ends the record; lookups still running are then ignored.
+//
+// A record may also stand in for texts that could not be read: it then holds the knot's title
+// and a notice saying so, which the text area shows in place of the sections.
 
 #include "model/knot.h"
 #include "model/knot_detail_data.h"
@@ -28,6 +31,7 @@ class KnotDetailRecord : public QObject {
     Q_PROPERTY(corvella::KnotDetailData data READ data NOTIFY relatedKnotsChanged)
     Q_PROPERTY(QVariantList relatedKnots READ relatedKnotList NOTIFY relatedKnotsChanged)
     Q_PROPERTY(int relatedKnotCount READ relatedKnotCount NOTIFY relatedKnotsChanged)
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
 
 public:
     explicit KnotDetailRecord(KnotDetailData data, QObject *parent = nullptr);
@@ -43,13 +47,19 @@ public:
     /// Appends one related knot and announces it.
     void appendRelatedKnot(const Knot &knot);
 
+    /// What the text area says instead of the sections; empty for a record read from its files.
+    const QString &notice() const { return m_notice; }
+    void setNotice(const QString &notice);
+
 signals:
     void relatedKnotsChanged();
+    void noticeChanged();
 
 private:
     friend class DatabaseService; // completes the language-dependent fields before handing it out
 
     KnotDetailData m_data;
+    QString m_notice;
 };
 
 } // namespace corvella

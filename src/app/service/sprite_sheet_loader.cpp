@@ -25,8 +25,8 @@ std::shared_ptr<SpriteSheet> buildSpriteSheet(const AssetBundle &assets, QImage 
 
 std::shared_ptr<SpriteSheet> buildKnotSheet(const AssetBundle &assets, QImage image, const QString &key,
                                             const QString &knotImage) {
-    return std::make_shared<SpriteSheet>(std::move(image), readKnotFrameTable(assets.loadBytes(key), knotImage, key),
-                                         key);
+    return std::make_shared<SpriteSheet>(std::move(image),
+                                         readKnotFrameTable(assets.loadBytes(key), knotImage, key), key);
 }
 
 } // namespace corvella

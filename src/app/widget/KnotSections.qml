@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Material
 import Corvella
 
 // The knot's descriptive sections in one column, in the knot's own text direction.
@@ -13,6 +14,18 @@ Column {
     LayoutMirroring.enabled: TextUtil.getTextDirection(langCode) === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
 
+    // Stands in for the sections when the knot's texts could not be read.
+    Label {
+        objectName: "knotTextsNotice"
+        width: sections.width
+        visible: text !== ""
+        text: sections.detail.notice
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignLeft
+        font: CurrentTheme.theme.bodyMedium.font
+        color: CurrentTheme.theme.bodyMedium.color
+    }
     DescriptionText { width: sections.width; labelKey: "USAGE"; langCode: sections.langCode; description: sections.knotData.usage }
     WarningText { width: sections.width; langCode: sections.langCode; warning: sections.knotData.warning; showWarning: sections.knotData.showWarning }
     DescriptionText { width: sections.width; labelKey: "HISTORY"; langCode: sections.langCode; description: sections.knotData.history }
