@@ -193,6 +193,18 @@ TEST(KnotViewerTest, SettingsWithoutANumberFailTheSetUp) {
     EXPECT_THROW(state.setUp(Knot{}, u"en_us"_s, {sheetOf(u"k"_s, 2), sheetOf(u"k"_s, 2)}, s), std::invalid_argument);
 }
 
+TEST(KnotViewerTest, ASheetThatIsMissingOrHasNoFramesFailsTheSetUp) {
+    ManualTickSource ticks;
+    const KnotSprites cases[] = {{sheetOf(u"k"_s, 2), sheetOf(u"k"_s, 0)},
+                                 {sheetOf(u"k"_s, 0), sheetOf(u"k"_s, 2)},
+                                 {nullptr, sheetOf(u"k"_s, 2)}};
+    for (const KnotSprites &sprites : cases) {
+        KnotDetailWidgetState state(ticks, {});
+        EXPECT_THROW(state.setUp(Knot{}, u"en_us"_s, sprites, settings()), std::invalid_argument);
+        EXPECT_FALSE(state.isSetUp());
+    }
+}
+
 TEST(KnotViewerTest, WakeLockFollowsTheSettingAndStaysOnAfterDispose) {
     auto s = settings();
     s.insert(u"disable_screen_timeout"_s, u"true"_s);

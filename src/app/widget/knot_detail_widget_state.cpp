@@ -63,6 +63,10 @@ void KnotDetailWidgetState::setUp(const Knot &knot, const QString &langCode, con
                                   const QMap<QString, QString> &settings) {
     if (m_setUp)
         return; // a viewer keeps the sheets, settings and speed it started with
+    // Its clocks run over the frame counts: a sheet without frames would leave nothing to show.
+    for (const auto &sheet : {sprites.sprites, sprites.sprites360})
+        if (!sheet || sheet->frameCount() == 0)
+            throw std::invalid_argument("the viewer needs both sheets of the knot, each with frames");
     m_knot = knot;
     m_totalRotation = m_defaultAngle = static_cast<double>(knot.initAngle);
     m_continuousLoop = flagSetting(settings, "continuous_loop");

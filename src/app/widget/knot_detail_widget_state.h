@@ -65,8 +65,9 @@ public:
     KnotDetailWidgetState(TickSource &ticks, ViewerServices services, QObject *parent = nullptr);
     ~KnotDetailWidgetState() override;
 
-    /// Prepares the viewer once. Throws std::invalid_argument when a number the settings must
-    /// hold (repeat_delay, sensitivity, speedfactor) is missing or not a decimal number.
+    /// Prepares the viewer once. Throws std::invalid_argument when a sheet is missing or has no
+    /// frames, or a number the settings must hold (repeat_delay, sensitivity, speedfactor) is
+    /// missing or not a decimal number.
     void setUp(const Knot &knot, const QString &langCode, const KnotSprites &sprites,
                const QMap<QString, QString> &settings);
     bool isSetUp() const { return m_setUp; }
