@@ -47,15 +47,6 @@ constexpr Target kTargets[] = {
 /// Inputs that still bring down code another change is mending: file name → what happens.
 /// Each is skipped, naming the file, until that change is in.
 const std::map<QString, const char *> kKnownFaults = {
-    {QStringLiteral("gumbo_cdata_in_svg_title_in_table.html"),
-     "aborts the process in gumbo (handle_in_table assertion); waits for the markup parser's guard"},
-    {QStringLiteral("gumbo_cdata_in_svg_title_in_table_then_text.html"),
-     "found by fuzz_markup: aborts in gumbo as the 33-byte string does; waits for the markup parser's guard"},
-    {QStringLiteral("deep_div_10k.repeat"),
-     "parse time grows with the square of the nesting (over 30 s here); waits for the markup depth limit"},
-    {QStringLiteral("deep_div_100k.repeat"),
-     "exhausts memory in gumbo's error list; waits for the markup depth limit"},
-    {QStringLiteral("long_word_1mb.repeat"), "takes about 2 s; waits for the markup length limit"},
     {QStringLiteral("speedfactor_nan"),
      "undefined behaviour under the sanitizers: knot_timing.cpp converts a NaN duration to int"},
     {QStringLiteral("speedfactor_inf"),
