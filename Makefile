@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup bench contact-sheets screenshots clean
+.PHONY: run test build setup bench fuzz contact-sheets screenshots clean
 
 setup:
 	@./scripts/setup.sh
@@ -19,6 +19,11 @@ test: build
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_* $(BUILD_DIR)/bench/viewer_bench; do "$$b"; done
+
+# Runs each fuzz target for FUZZ_SECONDS (default 60) in a clang build of its own, build-fuzz.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) ./scripts/fuzz.sh
 
 # One contact sheet per knot, to look at: every 6th tying frame and every 9th turn frame, on
 # white and on #121212, taken from the sheets the build drew (or copied from its cache).
