@@ -15,7 +15,6 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <mutex>
 #include <thread>
 
@@ -42,19 +41,6 @@ constexpr Target kTargets[] = {
     {"frame_table", corvella_fuzz_frame_table}, {"json_asset", corvella_fuzz_json_asset},
     {"markup", corvella_fuzz_markup},           {"settings", corvella_fuzz_settings},
     {"database", corvella_fuzz_database},
-};
-
-/// Inputs that still bring down code another change is mending: file name → what happens.
-/// Each is skipped, naming the file, until that change is in.
-const std::map<QString, const char *> kKnownFaults = {
-    {QStringLiteral("speedfactor_nan"),
-     "undefined behaviour under the sanitizers: knot_timing.cpp converts a NaN duration to int"},
-    {QStringLiteral("speedfactor_inf"),
-     "undefined behaviour under the sanitizers: knot_timing.cpp converts a NaN duration to int"},
-    {QStringLiteral("repeat_delay_huge"),
-     "undefined behaviour under the sanitizers: settings_page.cpp converts 1e300 to qint64"},
-    {QStringLiteral("sensitivity_huge_negative"),
-     "undefined behaviour under the sanitizers: knot_detail_widget_state.cpp converts -1e300 to int"},
 };
 
 struct CorpusCase {
@@ -125,9 +111,6 @@ class CorpusReplay : public testing::TestWithParam<CorpusCase> {};
 TEST_P(CorpusReplay, InputIsHandledQuicklyWithoutFault) {
     const CorpusCase &input = GetParam();
     const QString file = QDir(QStringLiteral(CORVELLA_CORPUS_DIR)).relativeFilePath(input.path);
-    if (const auto fault = kKnownFaults.find(QFileInfo(input.path).fileName()); fault != kKnownFaults.end())
-        GTEST_SKIP() << "tests/corpus/" << file.toStdString() << ": " << fault->second;
-
     const QByteArray bytes = corvella::fuzz::corpusInput(
         input.path, corvella::test::fixtureAssetRoot() + QStringLiteral("/assets/knots.db"));
     const auto start = std::chrono::steady_clock::now();

@@ -6,6 +6,7 @@
 
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -19,15 +20,17 @@ bool isLandscape(double w, double h) {
 }
 
 /// A number the screen cannot do without; throws with what is wrong with it.
-double requiredNumber(const QVariantMap &settings, const QString &key) {
+/// A number setting within [low, high]: one that is not finite counts as no number, one
+/// outside the range is shown at its nearest end (the slider cannot show it anywhere else).
+double requiredNumber(const QVariantMap &settings, const QString &key, double low, double high) {
     if (!settings.contains(key))
         throw std::invalid_argument("the settings have no " + key.toStdString() + " entry");
     bool ok = false;
     const double value = settings.value(key).toString().toDouble(&ok);
-    if (!ok)
+    if (!ok || !std::isfinite(value))
         throw std::invalid_argument(
             key.toStdString() + " is not a decimal number: " + settings.value(key).toString().toStdString());
-    return value;
+    return std::clamp(value, low, high);
 }
 
 bool flag(const QVariantMap &settings, const QString &key) {
@@ -89,8 +92,8 @@ void SettingsPageState::setSettings(const QVariantMap &settings) {
 
 void SettingsPageState::readSettings(const QVariantMap &settings) {
     // The two numbers first: a map that cannot be shown changes nothing.
-    const double delay = requiredNumber(settings, SettingKey::repeatDelay);
-    const double sensitivity = requiredNumber(settings, SettingKey::sensitivity);
+    const double delay = requiredNumber(settings, SettingKey::repeatDelay, 0, 10);
+    const double sensitivity = requiredNumber(settings, SettingKey::sensitivity, 3, 32);
     m_groupValue = settings.value(SettingKey::displayMode).toString();
     m_loop = flag(settings, SettingKey::continuousLoop);
     m_repeatDelay = delay;

@@ -15,6 +15,7 @@
 #include <QMetaProperty>
 #include <QPixmapCache>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -22,12 +23,14 @@ namespace corvella {
 
 namespace {
 
-double decimalSetting(const QMap<QString, QString> &settings, const char *name) {
+/// A number setting within [low, high]; "nan", "inf" and the like count as no number, and a
+/// number outside the range is taken as its nearest end, so every conversion to int is defined.
+double decimalSetting(const QMap<QString, QString> &settings, const char *name, double low, double high) {
     bool ok = false;
     const double value = settings.value(QString::fromLatin1(name)).toDouble(&ok);
-    if (!settings.contains(QString::fromLatin1(name)) || !ok)
+    if (!settings.contains(QString::fromLatin1(name)) || !ok || !std::isfinite(value))
         throw std::invalid_argument(std::string("the setting ") + name + " is not a decimal number");
-    return value;
+    return std::clamp(value, low, high);
 }
 
 bool flagSetting(const QMap<QString, QString> &settings, const char *name) {
@@ -70,9 +73,9 @@ void KnotDetailWidgetState::setUp(const Knot &knot, const QString &langCode, con
     m_knot = knot;
     m_totalRotation = m_defaultAngle = static_cast<double>(knot.initAngle);
     m_continuousLoop = flagSetting(settings, "continuous_loop");
-    m_repeatDelay = static_cast<int>(std::trunc(decimalSetting(settings, "repeat_delay")));
-    m_sensitivity = static_cast<int>(std::trunc(decimalSetting(settings, "sensitivity")));
-    const double speed = decimalSetting(settings, "speedfactor");
+    m_repeatDelay = static_cast<int>(std::trunc(decimalSetting(settings, "repeat_delay", 0, 10)));
+    m_sensitivity = static_cast<int>(std::trunc(decimalSetting(settings, "sensitivity", 3, 32)));
+    const double speed = decimalSetting(settings, "speedfactor", 0, 1);
     m_disableScreenTimeout = flagSetting(settings, "disable_screen_timeout");
     if (m_services.setWakeLock)
         m_services.setWakeLock(m_disableScreenTimeout);
