@@ -22,8 +22,6 @@ Dialog {
     width: Math.min(parent ? parent.width - 48 : 320, 360)
     modal: true
     closePolicy: Popup.CloseOnEscape
-    LayoutMirroring.enabled: TextUtil.getTextDirection(langCode) === Qt.RightToLeft
-    LayoutMirroring.childrenInherit: true
 
     onWantedChanged: wanted ? open() : close()
     Component.onCompleted: if (wanted) open()
@@ -31,6 +29,8 @@ Dialog {
     ColumnLayout {
         width: dialog.availableWidth
         spacing: 12
+        LayoutMirroring.enabled: TextUtil.getTextDirection(dialog.langCode) === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
 
         Repeater {
             model: dialog.keys
@@ -58,6 +58,8 @@ Dialog {
     }
 
     footer: DialogButtonBox {
+        LayoutMirroring.enabled: TextUtil.getTextDirection(dialog.langCode) === Qt.RightToLeft
+
         Button {
             objectName: "repairNoticeOk"
             flat: true

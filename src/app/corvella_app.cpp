@@ -6,7 +6,6 @@
 #include "platform/platform.h"
 #include "route_table.h"
 #include "service/database_service.h"
-#include "service/environment_service.h"
 #include "service/settings_service.h"
 #include "service_locator.h"
 #include "util/task_future.h"
@@ -22,6 +21,10 @@ QVariant settingsToVariant(const SettingsMap &settings) {
     for (auto it = settings.begin(); it != settings.end(); ++it)
         map.insert(it.key(), it.value());
     return map;
+}
+
+QCoro::Task<SettingsMap> settingsTask(SettingsService &settings) {
+    co_return co_await settings.getAllSettings();
 }
 
 /// Hands the repair notice, once the database has it, to the root while it still exists.
@@ -41,8 +44,7 @@ QCoro::Task<> fetchRepairNotice(DatabaseService &database, QPointer<CorvellaAppS
 
 CorvellaAppState::CorvellaAppState(QObject *parent)
     : QObject(parent), m_settingsService(locator().lookup<SettingsService>()),
-      m_databaseService(locator().lookup<DatabaseService>()),
-      m_environmentService(locator().lookup<EnvironmentService>()) {
+      m_databaseService(locator().lookup<DatabaseService>()) {
     switchWakeLockOff();
     connect(&m_settings, &AsyncValue::changed, this, [this] {
         // Only an arrived map builds the app; a reload that started or failed does not.
@@ -54,7 +56,7 @@ CorvellaAppState::CorvellaAppState(QObject *parent)
     // The content's own load starts once the first one is through; a failed first load
     // stays on screen for the rest of the run.
     QFuture<SettingsMap> first =
-        toFuture(settingsForTheUser(m_settingsService, m_databaseService, m_environmentService))
+        toFuture(forTheUser(settingsTask(m_settingsService), "the settings cannot be read"))
             .then(this, [this](SettingsMap map) {
                 // From now on every change of the settings rebuilds the app from a fresh read.
                 connect(&m_settingsService, &SettingsService::changed, this, &CorvellaAppState::reload);
@@ -96,8 +98,7 @@ QString CorvellaAppState::title() const {
 }
 
 void CorvellaAppState::reload() {
-    m_settings.track<SettingsMap>(toFuture(settingsForTheUser(m_settingsService, m_databaseService,
-                                                              m_environmentService)),
+    m_settings.track<SettingsMap>(toFuture(forTheUser(settingsTask(m_settingsService), "the settings cannot be read")),
                                   [](const SettingsMap &settings) {
         // The app cannot be built without these two; say so instead of guessing.
         for (const char *key : {"language", "displaymode"})

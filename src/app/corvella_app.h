@@ -14,7 +14,6 @@
 namespace corvella {
 
 class DatabaseService;
-class EnvironmentService;
 class SettingsService;
 
 class CorvellaAppState : public QObject {
@@ -76,7 +75,6 @@ private:
 
     SettingsService &m_settingsService;
     DatabaseService &m_databaseService;
-    EnvironmentService &m_environmentService;
     QStringList m_repairNotice;
     AsyncValue m_firstLoad;
     AsyncValue m_settings;

@@ -5,6 +5,7 @@
 #include "service/environment_service.h"
 #include "service/setting_values.h"
 #include "service/settings_service.h"
+#include "service_locator.h"
 #include "util/logging.h"
 
 #include <QCoroFuture>
@@ -63,17 +64,13 @@ QCoro::Task<QString> startFailureText(DatabaseService &database, EnvironmentServ
     co_return englishStartFailure(key);
 }
 
-QCoro::Task<SettingsMap> settingsForTheUser(SettingsService &settings, DatabaseService &database,
-                                            EnvironmentService &environment) {
-    std::exception_ptr failure;
-    try {
-        co_return co_await settings.getAllSettings();
-    } catch (const std::exception &e) {
-        qCWarning(lcApp, "the settings cannot be read: %s", e.what());
-        failure = std::current_exception();
-    }
-    const QString text = co_await startFailureText(database, environment, startFailureKey(failure));
-    throw std::runtime_error(text.toStdString());
+void logFailure(const char *what, const std::exception &failure) {
+    qCWarning(lcApp, "%s: %s", what, failure.what());
+}
+
+QCoro::Task<QString> failureMessage(std::exception_ptr failure) {
+    co_return co_await startFailureText(locator().lookup<DatabaseService>(), locator().lookup<EnvironmentService>(),
+                                        startFailureKey(failure));
 }
 
 } // namespace corvella

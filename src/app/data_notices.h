@@ -10,12 +10,12 @@
 #include <QStringList>
 
 #include <exception>
+#include <stdexcept>
 
 namespace corvella {
 
 class DatabaseService;
 class EnvironmentService;
-class SettingsService;
 
 namespace DataLabel {
 inline const QString repaired = QStringLiteral("DATA_REPAIRED");
@@ -44,9 +44,24 @@ QString englishStartFailure(const QString &key);
 /// database asset, in English when that fails too.
 QCoro::Task<QString> startFailureText(DatabaseService &database, EnvironmentService &environment, QString key);
 
-/// All settings, as SettingsService gives them; a failure is logged with its reason and
-/// replaced by one that carries only the user's message.
-QCoro::Task<SettingsMap> settingsForTheUser(SettingsService &settings, DatabaseService &database,
-                                            EnvironmentService &environment);
+/// Writes a failure's technical reason to the log.
+void logFailure(const char *what, const std::exception &failure);
+
+/// The message for a failure, in the user's language, from the services in the registry.
+QCoro::Task<QString> failureMessage(std::exception_ptr failure);
+
+/// The outcome of `work` for a screen to show: a failure is logged with its reason under
+/// `what` and replaced by one whose text is only the user's message (failureMessage).
+template <class T> QCoro::Task<T> forTheUser(QCoro::Task<T> work, const char *what) {
+    std::exception_ptr failure;
+    try {
+        co_return co_await std::move(work);
+    } catch (const std::exception &e) {
+        logFailure(what, e);
+        failure = std::current_exception();
+    }
+    const QString message = co_await failureMessage(failure);
+    throw std::runtime_error(message.toStdString());
+}
 
 } // namespace corvella

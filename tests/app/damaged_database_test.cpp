@@ -18,6 +18,7 @@
 
 using namespace corvella;
 using namespace Qt::StringLiterals;
+using corvella::test::await;
 
 namespace {
 
