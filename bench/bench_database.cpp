@@ -1,10 +1,16 @@
 // The database where the user waits: the first start (copying the pristine catalogue into
-// place) and the ranked search that runs at every keystroke.
+// place), the soundness check every start makes, and the ranked search that runs at every
+// keystroke.
 
 #include "catalogue_generator.h"
+#include "app_config.h"
+#include "dao/database_health.h"
 #include "dao/database_util.h"
+#include "util/asset_bundle.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -39,6 +45,44 @@ void BM_FirstStart(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond);
+
+/// The check of a sound working database copied from the pristine one under `assetRoot`:
+/// argument 0 times PRAGMA quick_check alone, 1 the whole check of a start (open, integrity,
+/// version, the tables, rows and settings the pristine database has).
+void startCheck(benchmark::State &state, const QString &assetRoot) {
+    using namespace corvella;
+    const QString pristine = QDir(assetRoot).filePath(QStringLiteral("assets/knots.db"));
+    if (!QFile::exists(pristine)) {
+        state.SkipWithError("no catalogue built");
+        return;
+    }
+    QTemporaryDir data;
+    const QString working = data.filePath(QStringLiteral("knots.db"));
+    QFile::copy(pristine, working);
+    QFile::setPermissions(working, QFile::ReadOwner | QFile::WriteOwner);
+    for (auto _ : state) {
+        SqliteConnection db(working, SqliteConnection::Mode::ReadWrite);
+        if (state.range(0) == 0) {
+            benchmark::DoNotOptimize(db.query(QStringLiteral("PRAGMA quick_check")));
+            continue;
+        }
+        const DatabaseHealth health = examineDatabase(db, AppConfig::dataVersion, [&] {
+            SqliteConnection asset(pristine, SqliteConnection::Mode::ReadOnly);
+            return DatabaseNeeds::of(asset);
+        });
+        if (health.damage != Damage::None)
+            state.SkipWithError(health.detail.toUtf8().constData());
+    }
+    state.counters["bytes"] = double(QFile(working).size());
+}
+
+/// The catalogue the app ships, as the build generated it.
+void BM_StartCheckShippedCatalogue(benchmark::State &state) { startCheck(state, corvella::AssetBundle::defaultRoot()); }
+BENCHMARK(BM_StartCheckShippedCatalogue)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+/// A catalogue of 150 knots with names in every language.
+void BM_StartCheckLargeCatalogue(benchmark::State &state) { startCheck(state, catalogueRoot()); }
+BENCHMARK(BM_StartCheckLargeCatalogue)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void search(benchmark::State &state, const QString &version) {
     QTemporaryDir data;

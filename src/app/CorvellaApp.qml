@@ -114,6 +114,12 @@ ApplicationWindow {
         onActivated: window.back()
     }
 
+    RepairNoticeDialog {
+        keys: stack.depth > 0 ? appState.repairNotice : []
+        langCode: appState.langCode
+        onClosed: appState.dismissRepairNotice()
+    }
+
     ErrorView {
         objectName: "errorView"
         anchors.fill: parent

@@ -2,10 +2,16 @@
 
 #include "app_config.h"
 #include "app_fonts.h"
+#include "data_notices.h"
 #include "platform/platform.h"
 #include "route_table.h"
+#include "service/database_service.h"
 #include "service/settings_service.h"
 #include "service_locator.h"
+#include "util/task_future.h"
+
+#include <QCoroFuture>
+#include <QPointer>
 
 namespace corvella {
 namespace {
@@ -17,10 +23,28 @@ QVariant settingsToVariant(const SettingsMap &settings) {
     return map;
 }
 
+QCoro::Task<SettingsMap> settingsTask(SettingsService &settings) {
+    co_return co_await settings.getAllSettings();
+}
+
+/// Hands the repair notice, once the database has it, to the root while it still exists.
+QCoro::Task<> fetchRepairNotice(DatabaseService &database, QPointer<CorvellaAppState> root,
+                                std::function<void(const QStringList &)> show) {
+    std::optional<RepairRecord> record;
+    try {
+        record = co_await database.getRepairNotice();
+    } catch (const std::exception &) {
+        co_return; // the settings load has reported the database's failure already
+    }
+    if (record && root)
+        show(repairNoticeKeys(record->lost));
+}
+
 } // namespace
 
 CorvellaAppState::CorvellaAppState(QObject *parent)
-    : QObject(parent), m_settingsService(locator().lookup<SettingsService>()) {
+    : QObject(parent), m_settingsService(locator().lookup<SettingsService>()),
+      m_databaseService(locator().lookup<DatabaseService>()) {
     switchWakeLockOff();
     connect(&m_settings, &AsyncValue::changed, this, [this] {
         // Only an arrived map builds the app; a reload that started or failed does not.
@@ -31,12 +55,16 @@ CorvellaAppState::CorvellaAppState(QObject *parent)
     });
     // The content's own load starts once the first one is through; a failed first load
     // stays on screen for the rest of the run.
-    QFuture<SettingsMap> first = m_settingsService.getAllSettings().then(this, [this](SettingsMap map) {
-        // From now on every change of the settings rebuilds the app from a fresh read.
-        connect(&m_settingsService, &SettingsService::changed, this, &CorvellaAppState::reload);
-        reload();
-        return map;
-    });
+    QFuture<SettingsMap> first =
+        toFuture(forTheUser(settingsTask(m_settingsService), "the settings cannot be read"))
+            .then(this, [this](SettingsMap map) {
+                // From now on every change of the settings rebuilds the app from a fresh read.
+                connect(&m_settingsService, &SettingsService::changed, this, &CorvellaAppState::reload);
+                reload();
+                [[maybe_unused]] auto fetching = fetchRepairNotice(
+                    m_databaseService, this, [this](const QStringList &keys) { showRepairNotice(keys); });
+                return map;
+            });
     m_firstLoad.track<SettingsMap>(first, settingsToVariant);
 }
 
@@ -70,13 +98,27 @@ QString CorvellaAppState::title() const {
 }
 
 void CorvellaAppState::reload() {
-    m_settings.track<SettingsMap>(m_settingsService.getAllSettings(), [](const SettingsMap &settings) {
+    m_settings.track<SettingsMap>(toFuture(forTheUser(settingsTask(m_settingsService), "the settings cannot be read")),
+                                  [](const SettingsMap &settings) {
         // The app cannot be built without these two; say so instead of guessing.
         for (const char *key : {"language", "displaymode"})
             if (!settings.contains(QString::fromLatin1(key)))
                 throw std::runtime_error(std::string("the settings have no ") + key + " entry");
         return settingsToVariant(settings);
     });
+}
+
+void CorvellaAppState::showRepairNotice(const QStringList &keys) {
+    m_repairNotice = keys;
+    emit repairNoticeChanged();
+}
+
+void CorvellaAppState::dismissRepairNotice() {
+    if (m_repairNotice.isEmpty())
+        return;
+    m_repairNotice.clear();
+    emit repairNoticeChanged();
+    m_databaseService.dismissRepairNotice();
 }
 
 void CorvellaAppState::switchWakeLockOff() {

@@ -13,6 +13,7 @@
 
 namespace corvella {
 
+class DatabaseService;
 class SettingsService;
 
 class CorvellaAppState : public QObject {
@@ -28,6 +29,7 @@ class CorvellaAppState : public QObject {
     Q_PROPERTY(QFont font READ font NOTIFY built)
     Q_PROPERTY(bool tabCounts READ tabCounts NOTIFY built)
     Q_PROPERTY(QStringList routeNames READ routeNames CONSTANT)
+    Q_PROPERTY(QStringList repairNotice READ repairNotice NOTIFY repairNoticeChanged)
 
 public:
     explicit CorvellaAppState(QObject *parent = nullptr);
@@ -57,13 +59,23 @@ public:
     /// Reads the settings anew; the previous map stays until the new one arrives.
     Q_INVOKABLE void reload();
 
+    /// The label keys of the notice that the user's data was repaired, while it is to be
+    /// shown (once, after the first settings load); empty otherwise.
+    QStringList repairNotice() const { return m_repairNotice; }
+    /// The user has read the notice: it is not shown again.
+    Q_INVOKABLE void dismissRepairNotice();
+
 signals:
     void built();
+    void repairNoticeChanged();
 
 private:
     void switchWakeLockOff();
+    void showRepairNotice(const QStringList &keys);
 
     SettingsService &m_settingsService;
+    DatabaseService &m_databaseService;
+    QStringList m_repairNotice;
     AsyncValue m_firstLoad;
     AsyncValue m_settings;
     int m_build = 0;

@@ -1,5 +1,6 @@
 #include "home_page.h"
 
+#include "data_notices.h"
 #include "service/database_service.h"
 #include "service_locator.h"
 #include "util/task_future.h"
@@ -99,7 +100,7 @@ void HomePageState::setBuild(int build) {
 }
 
 void HomePageState::reload() {
-    m_tabs.track<QVariantList>(toFuture(loadTabs(m_langCode, m_tabCounts)),
+    m_tabs.track<QVariantList>(toFuture(forTheUser(loadTabs(m_langCode, m_tabCounts), "the home tabs cannot be read")),
                                [](const QVariantList &tabs) { return QVariant(tabs); });
 }
 

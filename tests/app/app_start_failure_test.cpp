@@ -1,5 +1,5 @@
-// A working database that cannot be opened: the root shows the error view with the
-// failure's text instead of an empty or broken window.
+// A data folder that cannot even be made: the root shows the error view with a message in
+// the device's language instead of an empty or broken window, and never the technical reason.
 
 #include "corvella_app.h"
 #include "platform/app_entry.h"
@@ -31,8 +31,9 @@ TEST(AppStart, FirstLoadFailureShowsTheErrorView) {
     ASSERT_NE(window, nullptr);
     auto *appState = window->findChild<CorvellaAppState *>();
     ASSERT_TRUE(test::waitUntil([&] { return appState->firstLoad()->status() == AsyncValue::Status::Failed; }));
-    EXPECT_TRUE(appState->firstLoad()->errorText().contains(QStringLiteral("knots.db")))
-        << appState->firstLoad()->errorText().toStdString();
+    EXPECT_EQ(appState->firstLoad()->errorText(),
+              QStringLiteral("Corvella cannot save its data on this device. Make sure there is free storage space, "
+                             "then open Corvella again."));
     auto *errorView = window->findChild<QQuickItem *>(QStringLiteral("errorView"));
     ASSERT_NE(errorView, nullptr);
     EXPECT_TRUE(errorView->isVisible());

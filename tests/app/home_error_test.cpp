@@ -1,6 +1,8 @@
 // The home screen over an asset folder without the icon sheet: the registry's wait fails and
-// the screen shows the error view with the failure's text, with no title bar, tabs or drawer.
+// the screen shows the error view with a message for the user (the technical reason goes to
+// the log), with no title bar, tabs or drawer.
 
+#include "data_notices.h"
 #include "support/running_app.h"
 
 #include <QDir>
@@ -35,8 +37,8 @@ TEST(HomeScreen, WithoutTheIconSheetShowsTheErrorViewInPlaceOfEverything) {
     QQuickItem *error = app.item(u"homeError"_s);
     EXPECT_FALSE(home->property("ready").toBool());
     EXPECT_TRUE(error->isVisible());
-    EXPECT_TRUE(error->property("text").toString().contains(u"iconsheet"_s))
-        << error->property("text").toString().toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return !error->property("text").toString().isEmpty(); }));
+    EXPECT_EQ(error->property("text").toString(), englishStartFailure(DataLabel::startFailed));
     EXPECT_FALSE(app.item(u"homeTabs"_s)->isVisible());
     EXPECT_FALSE(app.item(u"searchButton"_s)->isVisible());
     EXPECT_FALSE(home->findChild<QObject *>(u"appDrawer"_s)->property("interactive").toBool());

@@ -21,14 +21,20 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace corvella::test {
 
 class RunningApp {
 public:
-    /// Starts the app over `assetRoot` (the fixture catalogue unless told otherwise).
-    explicit RunningApp(const QString &assetRoot = fixtureAssetRoot()) : platform(data.path()) {
+    /// Starts the app over `assetRoot` (the fixture catalogue unless told otherwise), after
+    /// `prepareData`, when given, has put what it wants into the empty data folder.
+    explicit RunningApp(const QString &assetRoot = fixtureAssetRoot(),
+                        const std::function<void(const QString &dataDir)> &prepareData = {})
+        : platform(data.path()) {
+        if (prepareData)
+            prepareData(data.path());
         using namespace platform;
         platform.registry.registrarFor(QString::fromLatin1(names::mailComposer)).publish(mail);
         platform.registry.registrarFor(QString::fromLatin1(names::share)).publish(shareSheet);

@@ -1,15 +1,19 @@
 // The working database's life cycle against real SQLite files in temporary folders:
-// first start, current start, rebuild with the user's state carried over, and starts
-// that follow a rebuild stopped at any point.
+// first start, current start, rebuild with the user's state carried over, starts that
+// follow a rebuild stopped at any point, and the repair of a damaged working database.
 
 #include "app_config.h"
+#include "dao/data_folder_error.h"
+#include "dao/database_lifecycle.h"
 #include "dao/database_util.h"
 #include "dao/sqlite_connection.h"
+#include "support/database_damage.h"
 #include "support/test_support.h"
 #include "util/timestamp.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -57,6 +61,12 @@ protected:
 
     /// A working database of an older data version holding a user's own state.
     void installOldVersionWithUserState() {
+        installCurrentWithUserState();
+        working().execute(QStringLiteral("UPDATE version SET versionNumber = '9.6.4'"));
+    }
+
+    /// A current working database holding a user's own state.
+    void installCurrentWithUserState() {
         ASSERT_EQ(start(), QString());
         SqliteConnection db = working();
         db.execute(QStringLiteral("UPDATE settings SET value = 'de_de' WHERE name = 'language'"));
@@ -66,7 +76,7 @@ protected:
         db.execute(QStringLiteral("UPDATE review_request SET reviewRequestCount = 2, "
                                   "lastReviewRequestDate = '2026-01-02 03:04:05.678', knotsViewedCount = 41, "
                                   "appOpenedCount = 17"));
-        db.execute(QStringLiteral("UPDATE version SET versionNumber = '9.6.4', firstInstallDate = '2020-05-06 07:08:09.123', "
+        db.execute(QStringLiteral("UPDATE version SET firstInstallDate = '2020-05-06 07:08:09.123', "
                                   "firstInstallVersion = '9.1.0'"));
     }
 
@@ -137,15 +147,11 @@ TEST_F(Lifecycle, FailedOpenIsRetriedByTheNextCall) {
     EXPECT_EQ(await(util.getReviewRequest()).appOpenedCount, 1);
 }
 
-TEST_F(Lifecycle, OpenFailsClearlyWithoutAnAssetOrAVersionRow) {
+TEST_F(Lifecycle, OpenFailsClearlyWithoutTheAsset) {
     DatabaseUtil::Options noAsset = options();
     noAsset.assetRoot = dir.path() + QStringLiteral("/nowhere");
     DatabaseUtil util(noAsset);
     EXPECT_TRUE(failureOf(util.open()).contains(QStringLiteral("assets/knots.db")));
-
-    ASSERT_EQ(start(), QString());
-    working().execute(QStringLiteral("DELETE FROM version"));
-    EXPECT_TRUE(start().contains(QStringLiteral("version")));
 }
 
 class Rebuild : public Lifecycle, public ::testing::WithParamInterface<const char *> {};
@@ -259,6 +265,168 @@ TEST_P(FirstStartStoppedAt, NextStartIsACompleteFirstStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FirstStartStoppedAt, ::testing::Values("copied", "install-dated", "installed"));
+
+// --- a damaged working database ---
+
+enum class Expect { Kept, Lost, Either };
+
+struct DamageCase {
+    const char *name;
+    test::Harm harm;
+    const char *damage; ///< the kind the repair names
+    Expect favourites;
+    Expect settings;
+};
+
+using test::runSql;
+
+const DamageCase kDamageCases[] = {
+    {"truncated", test::truncateToHalf, "corrupt", Expect::Either, Expect::Either},
+    {"flipped_reference_page", [](const QString &p) { test::breakTablePage(p, "translation"); }, "corrupt", Expect::Kept, Expect::Kept},
+    {"flipped_knot_page", [](const QString &p) { test::breakTablePage(p, "knot"); }, "corrupt", Expect::Lost, Expect::Kept},
+    {"dropped_table", [](const QString &p) { runSql(p, "DROP TABLE category"); }, "incomplete", Expect::Kept, Expect::Kept},
+    {"dropped_settings", [](const QString &p) { runSql(p, "DROP TABLE settings"); }, "incomplete", Expect::Kept, Expect::Lost},
+    {"empty_version", [](const QString &p) { runSql(p, "DELETE FROM version"); }, "incomplete", Expect::Kept, Expect::Kept},
+    {"no_language_row", [](const QString &p) { runSql(p, "DELETE FROM settings WHERE name = 'language'"); }, "incomplete", Expect::Kept, Expect::Lost},
+    {"no_settings_rows", [](const QString &p) { runSql(p, "DELETE FROM settings"); }, "incomplete", Expect::Kept, Expect::Lost},
+    {"folder", test::replaceWithFolder, "unreadable", Expect::Lost, Expect::Lost},
+    {"zero_length", test::emptyFile, "incomplete", Expect::Lost, Expect::Lost},
+    {"random_bytes", test::randomBytes, "unreadable", Expect::Lost, Expect::Lost},
+};
+
+class DamagedStart : public Lifecycle, public ::testing::WithParamInterface<DamageCase> {
+protected:
+    /// The repair note the start left for the app root.
+    std::optional<RepairRecord> notice() {
+        DatabaseUtil util(options());
+        return await(util.getRepairNotice());
+    }
+    QStringList keptCopies() const {
+        return QDir(dir.path()).entryList({QStringLiteral("knots-*.db")}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+};
+
+TEST_P(DamagedStart, IsRepairedKeepingWhatIsReadableAndTheDamagedFile) {
+    const DamageCase &c = GetParam();
+    installCurrentWithUserState();
+    c.harm(path(QStringLiteral("knots.db")));
+
+    ASSERT_EQ(start(), QString());
+    SqliteConnection db = working();
+    EXPECT_EQ(db.query(QStringLiteral("PRAGMA quick_check")).value(0).value(QStringLiteral("quick_check")).toString(), QStringLiteral("ok"));
+    EXPECT_EQ(DatabaseLifecycle::versionOf(db), AppConfig::dataVersion);
+    const UserState s = state();
+
+    const std::optional<RepairRecord> record = notice();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->damage, QString::fromLatin1(c.damage));
+    ASSERT_EQ(keptCopies(), QStringList{record->keptAs});
+    EXPECT_TRUE(record->keptAs.startsWith(QStringLiteral("knots-%1-").arg(record->damage)));
+
+    const bool favouritesKept = s.favourites == QList<qint64>{1, 3};
+    const bool settingsKept = s.settings[QStringLiteral("language")] == QStringLiteral("de_de") &&
+                              s.settings[QStringLiteral("displaymode")] == QStringLiteral("DARK") &&
+                              s.settings[QStringLiteral("speedfactor")] == QStringLiteral("0.75");
+    // What is not carried over is said to be lost, and only that.
+    EXPECT_EQ(record->lost.contains(QStringLiteral("favorites")), !favouritesKept) << record->lost.join(u',').toStdString();
+    if (c.favourites != Expect::Either)
+        EXPECT_EQ(favouritesKept, c.favourites == Expect::Kept);
+    if (c.settings == Expect::Kept)
+        EXPECT_TRUE(settingsKept);
+    if (c.settings == Expect::Lost)
+        EXPECT_TRUE(record->lost.contains(QStringLiteral("settings")));
+    if (!settingsKept)
+        EXPECT_TRUE(record->lost.contains(QStringLiteral("settings")));
+    // A new database has a row for every setting and install dates, whatever was lost.
+    EXPECT_EQ(s.settings.size(), 8);
+    EXPECT_FALSE(s.version[QStringLiteral("versionInstallDate")].isNull());
+    EXPECT_FALSE(s.version[QStringLiteral("firstInstallDate")].isNull());
+
+    // The next start finds a sound database: nothing more is repaired or kept aside.
+    ASSERT_EQ(start(), QString());
+    EXPECT_EQ(keptCopies().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedStart, ::testing::ValuesIn(kDamageCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Lifecycle, RepairNoticeIsKeptUntilDismissed) {
+    installCurrentWithUserState();
+    runSql(path(QStringLiteral("knots.db")), "DELETE FROM settings");
+    DatabaseUtil util(options());
+    const std::optional<RepairRecord> record = await(util.getRepairNotice());
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->lost, QStringList{QStringLiteral("settings")});
+    EXPECT_TRUE(await(util.getRepairNotice()).has_value());
+    await(util.dismissRepairNotice());
+    EXPECT_FALSE(await(util.getRepairNotice()).has_value());
+}
+
+TEST_F(Lifecycle, EachKindOfDamageKeepsItsNewestThreeCopies) {
+    installCurrentWithUserState();
+    QStringList names;
+    for (int i = 0; i < 5; ++i) {
+        runSql(path(QStringLiteral("knots.db")), "DROP TABLE category");
+        ASSERT_EQ(start(), QString());
+        names << RepairRecord::load(path(QStringLiteral("repair.json")))->keptAs;
+    }
+    QFile other(path(QStringLiteral("knots-corrupt-20200101-000000-000.db")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    runSql(path(QStringLiteral("knots.db")), "DROP TABLE category");
+    ASSERT_EQ(start(), QString());
+    names << RepairRecord::load(path(QStringLiteral("repair.json")))->keptAs;
+
+    QStringList kept = QDir(dir.path()).entryList({QStringLiteral("knots-*.db")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(kept, (QStringList{QStringLiteral("knots-corrupt-20200101-000000-000.db"), names[3], names[4], names[5]}));
+    // The favourites went through six repairs.
+    EXPECT_EQ(state().favourites, (QList<qint64>{1, 3}));
+}
+
+class RepairStoppedAt : public Lifecycle, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(RepairStoppedAt, NextStartFinishesItWithTheWholeUserState) {
+    installCurrentWithUserState();
+    runSql(path(QStringLiteral("knots.db")), "DROP TABLE category");
+    const QString crashStep = QString::fromLatin1(GetParam());
+    EXPECT_EQ(start([&](const QString &step) {
+                  if (step == crashStep)
+                      throw CrashAt("killed");
+              }),
+              QStringLiteral("killed"));
+
+    ASSERT_EQ(start(), QString());
+    const UserState s = state();
+    EXPECT_EQ(s.favourites, (QList<qint64>{1, 3}));
+    EXPECT_EQ(s.settings[QStringLiteral("language")].toString(), QStringLiteral("de_de"));
+    EXPECT_EQ(s.settings[QStringLiteral("speedfactor")].toString(), QStringLiteral("0.75"));
+    EXPECT_EQ(s.version[QStringLiteral("firstInstallDate")].toString(), QStringLiteral("2020-05-06 07:08:09.123"));
+    EXPECT_EQ(s.review[QStringLiteral("knotsViewedCount")].toLongLong(), 41);
+    EXPECT_EQ(working().query(QStringLiteral("select count(*) as n from category")).value(0).value(QStringLiteral("n")).toLongLong() > 0, true);
+    const std::optional<RepairRecord> record = RepairRecord::load(path(QStringLiteral("repair.json")));
+    ASSERT_TRUE(record.has_value());
+    EXPECT_TRUE(record->finished);
+    EXPECT_EQ(record->lost, QStringList());
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("knots-incomplete-*.db")}, QDir::Files), QStringList{record->keptAs});
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("knots.db.new"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, RepairStoppedAt,
+                         ::testing::Values("repair-recorded", "kept-aside", "copied", "migrated-settings",
+                                           "migrated-favorites", "migrated-version", "migrated-review-request",
+                                           "repair-noted", "replaced"));
+
+TEST_F(Lifecycle, AFolderThatCannotBeCreatedFailsAsAnUnwritableDataFolder) {
+    QFile blocker(path(QStringLiteral("plain-file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    DatabaseUtil::Options o = options();
+    o.databaseDirectory = [p = blocker.fileName()] { return p + QStringLiteral("/databases"); };
+    DatabaseUtil util(o);
+    QFuture<void> opened = util.open();
+    test::waitForFinished(opened);
+    EXPECT_THROW(opened.waitForFinished(), DataFolderError);
+}
 
 TEST(Timestamp, MillisecondsAlwaysMicrosecondsOnlyWhenNotZero) {
     using namespace std::chrono;

@@ -5,11 +5,13 @@
 #include "dao/database_util.h"
 #include "service/database_service.h"
 #include "service/environment_service.h"
+#include "service/setting_values.h"
 #include "service/settings_service.h"
 #include "support/fake_device.h"
 #include "support/test_support.h"
 #include "util/asset_bundle.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -57,6 +59,12 @@ protected:
 
     /// What the database holds now, read past every save issued so far.
     SettingsMap stored() { return await(db.getAllSettings()); }
+
+    /// Runs a statement on the working database behind the service's back, as damage would.
+    void tamper(const QString &sql) {
+        await(db.open());
+        SqliteConnection(QDir(dir.path()).filePath(u"knots.db"_s), SqliteConnection::Mode::ReadWrite).execute(sql);
+    }
 };
 
 } // namespace
@@ -188,4 +196,71 @@ TEST_F(SettingsServiceTest, LanguagesInCodeOrder) {
     ASSERT_EQ(languages.size(), 24);
     for (qsizetype i = 1; i < languages.size(); ++i)
         EXPECT_LT(languages[i - 1].code, languages[i].code);
+}
+
+TEST(SettingValues, UsableValuesByKey) {
+    struct Case {
+        const char *name, *value;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"speedfactor", "0.50", true},   {"speedfactor", "1", true},       {"speedfactor", "0", true},
+        {"speedfactor", "fast", false},  {"speedfactor", "", false},       {"speedfactor", "1.01", false},
+        {"speedfactor", "-0.1", false},  {"speedfactor", "nan", false},    {"speedfactor", "inf", false},
+        {"repeat_delay", "0.0", true},   {"repeat_delay", "10.0", true},   {"repeat_delay", "10.5", false},
+        {"repeat_delay", "two", false},  {"sensitivity", "3", true},       {"sensitivity", "32.0", true},
+        {"sensitivity", "2.9", false},   {"sensitivity", "33", false},     {"sensitivity", "", false},
+        {"tabbar_count", "true", true},  {"tabbar_count", "false", true},  {"tabbar_count", "TRUE", false},
+        {"continuous_loop", "1", false}, {"disable_screen_timeout", "", false},
+        {"displaymode", "SYSTEM", true}, {"displaymode", "DARK", true},    {"displaymode", "LIGHT", true},
+        {"displaymode", "dark", false},  {"displaymode", "", false},       {"language", "", true},
+        {"language", "pt_br", true},     {"language", "xx_yy", false},     {"language", "de", false},
+        {"some_future_setting", "anything", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " = \"" + c.value + "\"");
+        EXPECT_EQ(isUsableSetting(q(c.name), q(c.value)), c.usable);
+    }
+}
+
+// Every reader gets a usable value: an unusable one reads as the pristine default and is
+// stored back; the language falls back to the device's, as on a first start.
+TEST_F(SettingsServiceTest, UnusableValuesReadAsTheirDefaultsAndAreStoredBack) {
+    tamper(u"UPDATE settings SET value = 'fr_fr' WHERE name = 'language'"_s);
+    struct Case {
+        const char *name, *stored, *read;
+    };
+    const Case cases[] = {
+        {"speedfactor", nullptr, "0.50"},    {"tabbar_count", "yes", "false"},   {"continuous_loop", "", "false"},
+        {"repeat_delay", "11.0", "2.0"},     {"sensitivity", "abc", "10.0"},     {"displaymode", "BLUE", "SYSTEM"},
+        {"disable_screen_timeout", nullptr, "false"},
+    };
+    SettingsMap expected = fixtureSettings();
+    expected[u"language"_s] = u"fr_fr"_s;
+    for (const Case &c : cases) {
+        tamper(c.stored ? u"UPDATE settings SET value = '%1' WHERE name = '%2'"_s.arg(q(c.stored), q(c.name))
+                        : u"UPDATE settings SET value = NULL WHERE name = '%1'"_s.arg(q(c.name)));
+        expected[q(c.name)] = q(c.read);
+    }
+    EXPECT_EQ(await(settings.getAllSettings()), expected);
+    EXPECT_EQ(stored(), expected);
+    EXPECT_EQ(notified, 0); // nothing a reader sees has changed
+}
+
+TEST_F(SettingsServiceTest, AnUnusableOrMissingLanguageIsTheDevicesAgain) {
+    for (const char *sql : {"UPDATE settings SET value = 'xx_yy' WHERE name = 'language'",
+                            "UPDATE settings SET value = NULL WHERE name = 'language'"}) {
+        SCOPED_TRACE(sql);
+        tamper(q(sql));
+        EXPECT_EQ(await(settings.getAllSettings()).value(u"language"_s), u"de_de"_s);
+        EXPECT_EQ(stored().value(u"language"_s), u"de_de"_s);
+    }
+    tamper(u"DELETE FROM settings WHERE name = 'language'"_s);
+    EXPECT_EQ(await(settings.getLanguage()), u"de_de"_s);
+}
+
+TEST_F(SettingsServiceTest, ASettingWithoutARowReadsAsItsDefault) {
+    tamper(u"DELETE FROM settings WHERE name = 'speedfactor'"_s);
+    EXPECT_EQ(await(settings.getAllSettings()).value(u"speedfactor"_s), u"0.50"_s);
+    EXPECT_FALSE(stored().contains(u"speedfactor"_s));
 }

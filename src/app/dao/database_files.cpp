@@ -4,15 +4,17 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <stdexcept>
 
 namespace corvella::dbfiles {
 namespace {
 
-[[noreturn]] void fail(const QString &message) { throw std::runtime_error(message.toStdString()); }
+[[noreturn]] void fail(const QString &message) { throw DataFolderError(message.toStdString()); }
 
 void syncPath(const QString &path, int flags) {
     const int fd = ::open(QFile::encodeName(path).constData(), flags);
@@ -35,7 +37,7 @@ void removeDatabase(const QString &path) {
 
 void move(const QString &from, const QString &to) {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        fail(QStringLiteral("cannot move %1 to %2").arg(from, to));
+        fail(QStringLiteral("cannot move %1 to %2: %3").arg(from, to, QString::fromLocal8Bit(::strerror(errno))));
     syncPath(QFileInfo(to).absolutePath(), O_RDONLY | O_DIRECTORY);
 }
 
@@ -52,5 +54,20 @@ void writeDurably(const QString &path, const QByteArray &bytes) {
 void sync(const QString &path) { syncPath(path, O_RDONLY); }
 
 void makePath(const QString &dir) { QDir().mkpath(dir); }
+
+void removeEntry(const QString &path) {
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+}
+
+void keepNewest(const QString &dir, const QString &pattern, int keep) {
+    const QStringList names =
+        QDir(dir).entryList({pattern}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    for (qsizetype i = 0; i + keep < names.size(); ++i)
+        removeEntry(QDir(dir).filePath(names.at(i)));
+}
 
 } // namespace corvella::dbfiles

@@ -1,9 +1,13 @@
 #pragma once
 // File operations of the database life cycle, each durable before it returns:
-// a write is flushed to storage, a rename is followed by a sync of its folder.
+// a write is flushed to storage, a rename is followed by a sync of its folder. A failure
+// throws DataFolderError.
+
+#include "dao/data_folder_error.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace corvella::dbfiles {
 
@@ -18,5 +22,10 @@ void writeDurably(const QString &path, const QByteArray &bytes);
 void sync(const QString &path);
 /// Creates the folder and its parents; failures are left for the next step to report.
 void makePath(const QString &dir);
+/// Removes a file or a whole folder; what does not exist is no error.
+void removeEntry(const QString &path);
+/// Keeps the newest `keep` entries of `dir` whose names match the wildcard `pattern` and
+/// removes the others. Names carry their date, so name order is age order.
+void keepNewest(const QString &dir, const QString &pattern, int keep);
 
 } // namespace corvella::dbfiles

@@ -128,15 +128,17 @@ ReviewRequest DatabaseUtil::_getReviewRequest(SqliteConnection &db) {
 
 // --- labels, knots and categories ---
 
+Translation DatabaseUtil::_translation(SqliteConnection &db, const QString &key, const QString &langCode) {
+    // Several rows may carry one label: the lowest sortOrder wins, then the shortest text.
+    const auto rows = db.query(QStringLiteral("select * from translation\n"
+                                              "where objId = ? and objType = 'LABEL' and langCode = ?\n"
+                                              "order by sortOrder, length(transText)"),
+                               {key, langCode});
+    return Translation::fromMap(firstRow(rows, QStringLiteral("label %1 in %2").arg(key, langCode)));
+}
+
 QFuture<Translation> DatabaseUtil::getTranslation(const QString &key, const QString &langCode) {
-    return withDatabase([=](SqliteConnection &db) {
-        // Several rows may carry one label: the lowest sortOrder wins, then the shortest text.
-        const auto rows = db.query(QStringLiteral("select * from translation\n"
-                                                  "where objId = ? and objType = 'LABEL' and langCode = ?\n"
-                                                  "order by sortOrder, length(transText)"),
-                                   {key, langCode});
-        return Translation::fromMap(firstRow(rows, QStringLiteral("label %1 in %2").arg(key, langCode)));
-    });
+    return withDatabase([=](SqliteConnection &db) { return _translation(db, key, langCode); });
 }
 
 QFuture<qint64> DatabaseUtil::countItemsInCategory(const QString &code, const QString &langCode) {

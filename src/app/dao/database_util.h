@@ -3,6 +3,7 @@
 // One connection lives on one worker thread; operations run in the order they were issued
 // and their results come back as futures (awaiting them on the UI thread resumes there).
 
+#include "dao/repair_record.h"
 #include "dao/serial_executor.h"
 #include "dao/sqlite_connection.h"
 #include "model/category.h"
@@ -19,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace corvella {
 
@@ -45,8 +47,22 @@ public:
     /// The one instance of the process, over the platform's database folder and the app's assets.
     static DatabaseUtil &instance();
 
-    /// Completes once the working database is open (created or rebuilt first when needed).
+    /// Completes once the working database is open (created, rebuilt or repaired first when
+    /// needed). Fails with DataFolderError when its folder cannot be written.
     QFuture<void> open();
+    /// The note of a finished repair of the working database, until it is dismissed.
+    QFuture<std::optional<RepairRecord>> getRepairNotice();
+    /// Removes the repair note: the user has been told.
+    QFuture<void> dismissRepairNotice();
+
+    // Read without opening the working database, for telling the user why it cannot be opened.
+
+    /// The language setting stored in knots.db, read-only; fails when it cannot be read.
+    QFuture<QString> getStoredLanguage();
+    /// The settings of the pristine database asset: every setting's default.
+    QFuture<SettingsMap> getDefaultSettings();
+    /// A label of the pristine database asset (the language code as the database has it).
+    QFuture<Translation> getPristineTranslation(const QString &key, const QString &langCode);
     /// The versionNumber of the working database's version row.
     QFuture<QString> getDatabaseVersion();
 
@@ -88,7 +104,10 @@ private:
     static qint64 _count(SqliteConnection &db, const QString &code, const QString &langCode);
     QList<Knot> _search(SqliteConnection &db, const QString &langCode, const QString &searchText);
     static Setting _getSetting(SqliteConnection &db, const QString &name);
+    static Translation _translation(SqliteConnection &db, const QString &key, const QString &langCode);
     static ReviewRequest _getReviewRequest(SqliteConnection &db);
+
+    QString _repairRecordPath();
 
     Options m_options;
     std::unique_ptr<SqliteConnection> m_connection; // touched on the worker only

@@ -8,7 +8,8 @@ namespace corvella {
 namespace {
 
 [[noreturn]] void fail(sqlite3 *db, const QString &what) {
-    throw SqliteError((what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db))).toStdString());
+    throw SqliteError((what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db))).toStdString(),
+                      sqlite3_errcode(db) & 0xff);
 }
 
 void bind(sqlite3 *db, sqlite3_stmt *stmt, int index, const QVariant &value) {
@@ -80,13 +81,20 @@ Statement prepare(sqlite3 *db, const QString &sql, const SqlParams &params) {
 
 } // namespace
 
+bool SqliteError::isWriteFailure() const {
+    return m_code == SQLITE_READONLY || m_code == SQLITE_FULL || m_code == SQLITE_IOERR || m_code == SQLITE_CANTOPEN ||
+           m_code == SQLITE_PERM;
+}
+
+bool SqliteError::isCorruption() const { return m_code == SQLITE_CORRUPT; }
+
 SqliteConnection::SqliteConnection(const QString &path, Mode mode) : m_path(path) {
     const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
         sqlite3_close_v2(m_db);
-        throw SqliteError(QStringLiteral("cannot open %1: %2").arg(path, message).toStdString());
+        throw SqliteError(QStringLiteral("cannot open %1: %2").arg(path, message).toStdString(), rc & 0xff);
     }
     sqlite3_busy_timeout(m_db, 2000);
 }

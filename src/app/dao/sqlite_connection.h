@@ -13,10 +13,19 @@ struct sqlite3;
 
 namespace corvella {
 
-/// Thrown for every failure SQLite reports; carries SQLite's own message.
+/// Thrown for every failure SQLite reports; carries SQLite's own message and primary result
+/// code (SQLITE_READONLY, SQLITE_CORRUPT, ...; 0 when the failure is the wrapper's own).
 class SqliteError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit SqliteError(const std::string &message, int code = 0) : std::runtime_error(message), m_code(code) {}
+    int code() const { return m_code; }
+    /// Whether the failure says the file cannot be written (read-only, full, I/O or cannot open).
+    bool isWriteFailure() const;
+    /// Whether SQLite found the file's structure damaged.
+    bool isCorruption() const;
+
+private:
+    int m_code;
 };
 
 using SqlRow = QVariantMap;

@@ -107,6 +107,28 @@ QFuture<SettingsMap> DatabaseService::getAllSettings() {
     return m_db.getAllSettings();
 }
 
+QFuture<std::optional<RepairRecord>> DatabaseService::getRepairNotice() {
+    return m_db.getRepairNotice();
+}
+
+void DatabaseService::dismissRepairNotice() {
+    m_db.dismissRepairNotice();
+}
+
+QFuture<QString> DatabaseService::getStoredLanguage() {
+    return m_db.getStoredLanguage();
+}
+
+QFuture<QString> DatabaseService::getPristineTranslation(const QString &key, const QString &langCode) {
+    return m_db.getPristineTranslation(key, dbLanguage(langCode)).then([](const Translation &t) {
+        return t.transText;
+    });
+}
+
+QFuture<SettingsMap> DatabaseService::getDefaultSettings() {
+    return m_db.getDefaultSettings();
+}
+
 QFuture<Setting> DatabaseService::saveSetting(const Setting &setting) {
     return m_db.saveSetting(setting);
 }

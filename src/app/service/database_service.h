@@ -63,6 +63,8 @@ public:
     /// The setting named "language", the one setting that is read by itself.
     QFuture<Setting> getSetting();
     QFuture<SettingsMap> getAllSettings();
+    /// The settings of the pristine database: every setting's default.
+    QFuture<SettingsMap> getDefaultSettings();
     QFuture<Setting> saveSetting(const Setting &setting);
     /// Starts the favourite write and does not wait for it.
     void setFavorite(qint64 knotId, bool favorite);
@@ -72,6 +74,18 @@ public:
     /// Starts adding 1 to reviewRequestCount (one statement, so overlapping calls all count).
     void incrementRequestCount();
     QFuture<ReviewRequest> saveLastReviewRequestDate(const QString &timestamp);
+
+    // --- the working database's own state ---
+
+    /// The note of a finished repair of the working database, until it is dismissed.
+    QFuture<std::optional<RepairRecord>> getRepairNotice();
+    /// Starts removing the repair note; reports nothing.
+    void dismissRepairNotice();
+    /// The language stored in the working database, read without opening it for use.
+    QFuture<QString> getStoredLanguage();
+    /// The text of a label key from the pristine database asset (database rule applied), for
+    /// when the working database cannot be used.
+    QFuture<QString> getPristineTranslation(const QString &key, const QString &langCode);
 
     // --- text-asset rule, then the JSON assets ---
 

@@ -2,6 +2,9 @@
 
 #include "service/database_service.h"
 #include "service/environment_service.h"
+#include "dao/data_folder_error.h"
+#include "service/setting_values.h"
+#include "util/logging.h"
 
 #include "util/task_future.h"
 
@@ -63,18 +66,52 @@ QFuture<QList<Language>> SettingsService::getLanguages() {
 
 QCoro::Task<SettingsMap> SettingsService::_getAllSettings() {
     SettingsMap settings = co_await m_database.getAllSettings();
-    if (settings.value(SettingKey::language).isEmpty()) {
+    QStringList unusable = unusableSettings(settings);
+    // The language has its own default: the device's, resolved below.
+    const bool languageUnusable = unusable.removeOne(SettingKey::language);
+    if (!unusable.isEmpty()) {
+        const SettingsMap defaults = co_await m_database.getDefaultSettings();
+        for (const QString &name : std::as_const(unusable))
+            settings.insert(name, _repair(name, settings, defaults.value(name)));
+    }
+    if (languageUnusable || settings.value(SettingKey::language).isEmpty()) {
         const QString language = co_await _getLanguage();
         settings.insert(SettingKey::language, language);
     }
     co_return settings;
 }
 
+QString SettingsService::_repair(const QString &name, const SettingsMap &settings, const QString &fallback) {
+    const auto stored = settings.find(name);
+    if (stored == settings.end()) {
+        // No row to store it in; the start-up check restores the row at the next start.
+        qCWarning(lcSettings, "setting %s has no row; using its default \"%s\"", qUtf8Printable(name),
+                  qUtf8Printable(fallback));
+        return fallback;
+    }
+    qCWarning(lcSettings, "setting %s holds the unusable value \"%s\"; stored its default \"%s\" instead",
+              qUtf8Printable(name), qUtf8Printable(stored.value()), qUtf8Printable(fallback));
+    // Not awaited and not notified: the value every reader gets is already the default.
+    m_database.saveSetting(Setting(name, fallback));
+    return fallback;
+}
+
 QCoro::Task<QString> SettingsService::_getLanguage() {
-    const Setting stored = co_await m_database.getSetting();
-    if (!stored.value.isEmpty())
-        co_return stored.value;
-    // First start: choose from the device locale and keep the choice.
+    QString stored;
+    try {
+        stored = (co_await m_database.getSetting()).value;
+    } catch (const DataFolderError &) {
+        throw;
+    } catch (const std::exception &e) {
+        // No row, or no text in it: as good as not chosen.
+        qCWarning(lcSettings, "the language setting cannot be read (%s); using the device's", e.what());
+    }
+    if (isUsableSetting(SettingKey::language, stored) && !stored.isEmpty())
+        co_return stored;
+    if (!stored.isEmpty())
+        qCWarning(lcSettings, "the language setting holds the unknown code \"%s\"; using the device's",
+                  qUtf8Printable(stored));
+    // First start (or a lost choice): choose from the device locale and keep the choice.
     const Environment environment = co_await m_environment.getEnvironment();
     const QString code = resolveLanguageCode(environment.localeLanguage, environment.localeCountry);
     saveLanguage(code);

@@ -53,9 +53,12 @@ public:
     /// Over the data and environment services; both must outlive this one.
     SettingsService(DatabaseService &database, EnvironmentService &environment, QObject *parent = nullptr);
 
-    /// Every settings row by name; an empty or missing language is resolved (and stored) first.
+    /// Every settings row by name; an empty or missing language is resolved (and stored) first,
+    /// and a known setting whose value is missing or unusable reads as its default from the
+    /// pristine database (stored back where it has a row).
     QFuture<SettingsMap> getAllSettings();
-    /// The stored language code; on the first start, the code of the device locale, stored.
+    /// The stored language code; on the first start, or when the stored one is unreadable or
+    /// not an app language code, the code of the device locale, stored.
     QFuture<QString> getLanguage();
     /// The languages the user can pick, by code.
     QFuture<QList<Language>> getLanguages();
@@ -81,6 +84,8 @@ signals:
 private:
     QCoro::Task<QString> _getLanguage();
     QCoro::Task<SettingsMap> _getAllSettings();
+    /// Stores `fallback` in place of the unusable value of `name` and returns it.
+    QString _repair(const QString &name, const SettingsMap &settings, const QString &fallback);
 
     DatabaseService &m_database;
     EnvironmentService &m_environment;
