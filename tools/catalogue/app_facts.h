@@ -33,6 +33,10 @@ inline const QStringList kUsedLabels = [] {
     // The knot screen when a knot cannot be shown, or only without its description.
     keys << QStringLiteral("KNOT_UNAVAILABLE") << QStringLiteral("KNOT_UNAVAILABLE_BACK")
          << QStringLiteral("KNOT_UNAVAILABLE_TEXTS");
+    // The notices of a repaired working database and the messages when it cannot be used.
+    for (const char *key : {"DATA_FAVORITES_LOST", "DATA_KEPT", "DATA_OK", "DATA_REPAIRED", "DATA_SETTINGS_LOST",
+                            "DATA_START_FAILED", "DATA_UNWRITABLE"})
+        keys << QString::fromLatin1(key);
     return keys;
 }();
 
