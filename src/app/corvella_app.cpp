@@ -31,13 +31,12 @@ CorvellaAppState::CorvellaAppState(QObject *parent)
     });
     // The content's own load starts once the first one is through; a failed first load
     // stays on screen for the rest of the run.
-    QFuture<SettingsMap> first = m_settingsService.getAllSettings().then(this, [this](SettingsMap map) {
+    m_firstLoad.track<SettingsMap>(m_settingsService.getAllSettings(), [this](const SettingsMap &map) {
         // From now on every change of the settings rebuilds the app from a fresh read.
         connect(&m_settingsService, &SettingsService::changed, this, &CorvellaAppState::reload);
         reload();
-        return map;
+        return settingsToVariant(map);
     });
-    m_firstLoad.track<SettingsMap>(first, settingsToVariant);
 }
 
 QString CorvellaAppState::langCode() const {

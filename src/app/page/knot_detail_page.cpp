@@ -13,6 +13,7 @@
 #include "service_locator.h"
 #include "util/logging.h"
 #include "util/timestamp.h"
+#include "util/when_finished.h"
 #include "widget/knot_detail_widget_state.h"
 #include "widget/tick_source.h"
 
@@ -72,12 +73,11 @@ QCoro::Task<> KnotDetailPageState::load(quint64 generation) {
     auto review = db.getReviewRequest();
     auto favorites = db.getFavoritesCount(m_language);
     auto sprites = locator().lookup<ImageService>().loadSpriteSheets(m_knot.image);
-    db.getTranslation(QStringLiteral("FAV_ADD"), m_language)
-        .then(this, [this](const QString &t) { m_favAddText = t; })
-        .onFailed(this, [] {}); // the English message stays
-    db.getTranslation(QStringLiteral("FAV_REMOVE"), m_language)
-        .then(this, [this](const QString &t) { m_favRemoveText = t; })
-        .onFailed(this, [] {});
+    // On a failure the English message stays.
+    whenResult(db.getTranslation(QStringLiteral("FAV_ADD"), m_language), this,
+               [this](const QString &t) { m_favAddText = t; });
+    whenResult(db.getTranslation(QStringLiteral("FAV_REMOVE"), m_language), this,
+               [this](const QString &t) { m_favRemoveText = t; });
     try {
         auto record = co_await detail;
         auto sheets = co_await sprites;
@@ -124,12 +124,13 @@ void KnotDetailPageState::showContent(std::shared_ptr<KnotDetailRecord> detail, 
 void KnotDetailPageState::checkReviewAvailability() {
     QPointer<KnotDetailPageState> self(this);
     try {
-        storeReview()->isAvailable()
-            .then(this, [this](bool available) {
+        whenResult(
+            storeReview()->isAvailable(), this,
+            [this](bool available) {
                 m_availability = available ? Availability::available : Availability::unavailable;
                 emit changed();
-            })
-            .onFailed(this, [this] {
+            },
+            [this] {
                 m_availability = Availability::unavailable;
                 emit changed();
             });
