@@ -42,10 +42,13 @@ double processCpuSeconds() {
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
+/// The app of the run; main lets it go before the application, as the host does.
+std::unique_ptr<RunningApp> runningApp;
+
 /// The app, started once for every benchmark of the run, with the viewer at full speed and the
 /// sequence starting again at once when it has finished.
 RunningApp &app() {
-    static std::unique_ptr<RunningApp> running = [] {
+    if (!runningApp) {
         auto started = std::make_unique<RunningApp>(AssetBundle::defaultRoot());
         started->window->resize(412, 915);
         if (!started->waitForHome())
@@ -55,9 +58,9 @@ RunningApp &app() {
         started->saveSetting(u"speedfactor"_s, u"1.00"_s);
         started->saveSetting(u"continuous_loop"_s, u"true"_s);
         started->saveSetting(u"repeat_delay"_s, u"0.0"_s);
-        return started;
-    }();
-    return *running;
+        runningApp = std::move(started);
+    }
+    return *runningApp;
 }
 
 /// Opens the first knot of the list of all knots as its row does, and waits for its viewer.
@@ -171,5 +174,6 @@ int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    runningApp.reset();
     return 0;
 }

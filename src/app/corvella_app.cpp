@@ -55,17 +55,16 @@ CorvellaAppState::CorvellaAppState(QObject *parent)
     });
     // The content's own load starts once the first one is through; a failed first load
     // stays on screen for the rest of the run.
-    QFuture<SettingsMap> first =
-        toFuture(forTheUser(settingsTask(m_settingsService), "the settings cannot be read"))
-            .then(this, [this](SettingsMap map) {
-                // From now on every change of the settings rebuilds the app from a fresh read.
-                connect(&m_settingsService, &SettingsService::changed, this, &CorvellaAppState::reload);
-                reload();
-                [[maybe_unused]] auto fetching = fetchRepairNotice(
-                    m_databaseService, this, [this](const QStringList &keys) { showRepairNotice(keys); });
-                return map;
-            });
-    m_firstLoad.track<SettingsMap>(first, settingsToVariant);
+    m_firstLoad.track<SettingsMap>(
+        toFuture(forTheUser(settingsTask(m_settingsService), "the settings cannot be read")),
+        [this](const SettingsMap &map) {
+            // From now on every change of the settings rebuilds the app from a fresh read.
+            connect(&m_settingsService, &SettingsService::changed, this, &CorvellaAppState::reload);
+            reload();
+            [[maybe_unused]] auto fetching = fetchRepairNotice(
+                m_databaseService, this, [this](const QStringList &keys) { showRepairNotice(keys); });
+            return settingsToVariant(map);
+        });
 }
 
 QString CorvellaAppState::langCode() const {

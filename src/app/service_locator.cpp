@@ -53,7 +53,7 @@ QFuture<void> ServiceLocator::whenAllReady() {
         if (!entry.async)
             continue;
         ++state->pending;
-        entry.ready.then(m_context.get(), [state](QFuture<void> done) {
+        whenFinished(entry.ready, m_context.get(), [state](QFuture<void> done) {
             --state->pending;
             if (state->failed)
                 return;

@@ -2,6 +2,8 @@
 // The app's service registry, keyed by type. Each type is registered once, as a ready
 // instance, as an asynchronous factory started at registration, or lazily at first lookup.
 
+#include "util/when_finished.h"
+
 #include <QFuture>
 #include <QObject>
 #include <QPromise>
@@ -33,9 +35,18 @@ public:
     template <class T> void registerAsync(std::function<QFuture<std::shared_ptr<T>>()> factory) {
         Entry &entry = add(typeid(T));
         entry.async = true;
-        QFuture<std::shared_ptr<T>> made = factory();
-        entry.ready = made.then(m_context.get(), [slot = &entry.instance](std::shared_ptr<T> service) {
-            *slot = std::move(service);
+        auto ready = std::make_shared<QPromise<void>>();
+        ready->start();
+        entry.ready = ready->future();
+        // Published on the registry's thread, and never into a registry that is gone.
+        whenFinished(factory(), m_context.get(), [slot = &entry.instance, ready](QFuture<std::shared_ptr<T>> made) {
+            try {
+                throwIfFailed(made);
+                *slot = made.result();
+            } catch (...) {
+                ready->setException(std::current_exception());
+            }
+            ready->finish();
         });
     }
 
@@ -65,7 +76,7 @@ private:
     Entry &add(std::type_index type);
     std::shared_ptr<void> resolve(std::type_index type);
 
-    std::unique_ptr<QObject> m_context; // continuations of async factories run on its thread
+    std::unique_ptr<QObject> m_context; // owns the continuations of async factories; they run on its thread
     std::map<std::type_index, Entry> m_entries;
 };
 

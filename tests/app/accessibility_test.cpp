@@ -4,6 +4,7 @@
 
 #include "service/settings_service.h"
 #include "support/route_helpers.h"
+#include "util/asset_bundle.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -79,7 +80,7 @@ struct Screen {
 TEST(Accessibility, EveryControlOnEveryScreenHasAName) {
     QAccessible::setActive(true);
     // The real catalogue: every label exists in every language there.
-    test::RunningApp app(QStringLiteral(CORVELLA_BUILD_ROOT));
+    test::RunningApp app(AssetBundle::defaultRoot());
     ASSERT_TRUE(app.waitForHome());
     const Screen screens[] = {
         {u"/SettingsPage"_s, u"settingsPage"_s},     {u"/LanguageListPage"_s, u"languageListPage"_s},

@@ -2,7 +2,8 @@
 // The real app library started offscreen as the host starts it, over a fresh data folder and
 // an asset folder, with fakes only at the platform boundary; plus the few ways the app tests
 // and the screenshot driver look into it and act on it. One per process: the app's service
-// registry and database are process-wide.
+// registry and database are process-wide. It must go before the QGuiApplication, as the host's
+// engine and windows do.
 
 #include "corvella_app.h"
 #include "model/knot.h"
@@ -45,6 +46,17 @@ public:
         window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         state = window->findChild<CorvellaAppState *>();
     }
+
+    /// Tears down as the host does when its event loop ends: the objects whose deletion is
+    /// still pending (pages popped off the stack) go first, then the engine with the windows,
+    /// all while the application and its animation timer still exist.
+    ~RunningApp() {
+        if (!QCoreApplication::instance())
+            qFatal("RunningApp outlived the QGuiApplication: its pages would stop timers that are gone");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    RunningApp(const RunningApp &) = delete;
+    RunningApp &operator=(const RunningApp &) = delete;
 
     /// Waits until the app is built and the home screen shows its tabs (or its error view).
     bool waitForHome(int timeoutMs = 20000) {

@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <memory>
+
 using namespace corvella;
 using namespace Qt::StringLiterals;
 
@@ -98,6 +100,16 @@ TEST_F(ClockFixture, ListenersRunInTheOrderAdded) {
     clock.forward();
     ticks.advance(10);
     EXPECT_EQ(order, (QStringList{u"a"_s, u"b"_s}));
+}
+
+TEST(AnimationClockTest, AClockThatOutlivesItsTickSourceStandsStill) {
+    auto ticks = std::make_unique<ManualTickSource>();
+    AnimationClock clock(*ticks, 1000);
+    clock.forward();
+    ticks.reset(); // the running clock still counts itself as one of its users
+    clock.stop();
+    clock.forward();
+    EXPECT_FALSE(clock.isAnimating());
 }
 
 TEST(ManualTickSourceTest, DelayedActionsRunWhenDueUnlessTheirContextIsGone) {

@@ -13,6 +13,7 @@
 #include "service_locator.h"
 #include "util/logging.h"
 #include "util/timestamp.h"
+#include "util/when_finished.h"
 #include "widget/knot_detail_widget_state.h"
 #include "widget/tick_source.h"
 
@@ -121,18 +122,15 @@ QCoro::Task<> KnotDetailPageState::load(quint64 generation) {
 }
 
 void KnotDetailPageState::translateLabel(const QString &key, QString KnotDetailPageState::*target) {
-    locator()
-        .lookup<DatabaseService>()
-        .getTranslation(key, m_language)
-        .then(this,
-              [this, target](const QString &text) {
-                  this->*target = text;
-                  if (target == &KnotDetailPageState::m_textsUnavailableText && m_detail &&
-                      !m_detail->notice().isEmpty())
-                      m_detail->setNotice(text);
-                  emit changed();
-              })
-        .onFailed(this, [] {});
+    // A failed lookup keeps the English default; the page may go before the text arrives.
+    whenResult(locator().lookup<DatabaseService>().getTranslation(key, m_language), this,
+               [this, target](const QString &text) {
+                   this->*target = text;
+                   if (target == &KnotDetailPageState::m_textsUnavailableText && m_detail &&
+                       !m_detail->notice().isEmpty())
+                       m_detail->setNotice(text);
+                   emit changed();
+               });
 }
 
 std::shared_ptr<KnotDetailRecord> KnotDetailPageState::recordWithoutTexts() const {
@@ -176,12 +174,13 @@ void KnotDetailPageState::showContent(std::shared_ptr<KnotDetailRecord> detail, 
 void KnotDetailPageState::checkReviewAvailability() {
     QPointer<KnotDetailPageState> self(this);
     try {
-        storeReview()->isAvailable()
-            .then(this, [this](bool available) {
+        whenResult(
+            storeReview()->isAvailable(), this,
+            [this](bool available) {
                 m_availability = available ? Availability::available : Availability::unavailable;
                 emit changed();
-            })
-            .onFailed(this, [this] {
+            },
+            [this] {
                 m_availability = Availability::unavailable;
                 emit changed();
             });

@@ -1,6 +1,7 @@
 #include "page/mail_list_state.h"
 
 #include "service/message_service.h"
+#include "util/when_finished.h"
 
 using namespace Qt::StringLiterals;
 using corvella::platform::MailRequest;
@@ -54,7 +55,7 @@ void MailListState::send(int index) {
     const std::optional<MailRequest> ready = request(index);
     if (!ready || !m_messages)
         return;
-    m_messages->sendEmail(*ready).then(this, [this](MailOutcome outcome) {
+    whenResult(m_messages->sendEmail(*ready), this, [this](MailOutcome outcome) {
         if (outcome == MailOutcome::NoMailApp)
             emit noMailApp();
     });

@@ -35,11 +35,12 @@ ImageService::ImageService(AssetBundle assets, QObject *parent)
     : QObject(parent), m_assets(std::move(assets)) {}
 
 QFuture<std::shared_ptr<ImageService>> ImageService::initImageMaps() {
-    return loadSpriteSheet().then(this,
-                                  [self = shared_from_this()](const std::shared_ptr<SpriteSheet> &sheet) {
-                                      self->m_imageTextures = sheet;
-                                      return self;
-                                  });
+    // Runs where the sheet was loaded, before anyone can look the service up: the service is
+    // published only once this future has its result.
+    return loadSpriteSheet().then([self = shared_from_this()](const std::shared_ptr<SpriteSheet> &sheet) {
+        self->m_imageTextures = sheet;
+        return self;
+    });
 }
 
 QFuture<std::shared_ptr<SpriteSheet>> ImageService::loadSpriteSheet() {

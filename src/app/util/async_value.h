@@ -3,6 +3,8 @@
 // reload runs, drop a stale result". Screens bind to its properties instead of each keeping
 // their own loading flags.
 
+#include "util/when_finished.h"
+
 #include <QFuture>
 #include <QObject>
 #include <QVariant>
@@ -34,14 +36,15 @@ public:
     const QVariant &value() const { return m_value; }
     const QString &errorText() const { return m_errorText; }
 
-    /// Follows a new load; whatever an earlier load still delivers is dropped. Takes the
-    /// future's continuation (a QFuture has only one): chain other work before handing it in.
+    /// Follows a new load; whatever an earlier load still delivers is dropped, and nothing is
+    /// delivered once this holder is gone. Leaves the future's continuation free.
     template <class T> void track(QFuture<T> future, std::function<QVariant(const T &)> toVariant) {
         const quint64 generation = begin();
-        // One continuation for both outcomes: it sees the future whether it holds a result or
-        // a failure, and a failure inside toVariant is reported like a failed load.
-        future.then(this, [this, generation, toVariant](QFuture<T> done) {
+        // One handler for both outcomes: a failure inside toVariant is reported like a failed
+        // load, and a load whose promise was dropped unfinished counts as failed.
+        whenFinished(future, this, [this, generation, toVariant](QFuture<T> done) {
             try {
+                throwIfFailed(done);
                 succeed(generation, toVariant(done.result()));
             } catch (const std::exception &e) {
                 fail(generation, QString::fromUtf8(e.what()));

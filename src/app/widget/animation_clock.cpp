@@ -32,8 +32,8 @@ struct AnimationClock::Run {
 };
 
 AnimationClock::AnimationClock(TickSource &ticks, double durationMs, QObject *parent)
-    : QObject(parent), m_ticks(ticks), m_durationMs(durationMs) {
-    connect(&m_ticks, &TickSource::tick, this, &AnimationClock::onTick);
+    : QObject(parent), m_ticks(&ticks), m_durationMs(durationMs) {
+    connect(&ticks, &TickSource::tick, this, &AnimationClock::onTick);
 }
 
 AnimationClock::~AnimationClock() { stop(); }
@@ -77,9 +77,11 @@ void AnimationClock::repeat() {
 }
 
 void AnimationClock::start(std::unique_ptr<Run> run) {
-    run->startMs = m_ticks.now();
+    if (!m_ticks)
+        return;
+    run->startMs = m_ticks->now();
     m_run = std::move(run);
-    m_ticks.acquire();
+    m_ticks->acquire();
     setStatus(ClockStatus::Forward);
 }
 
@@ -87,7 +89,8 @@ void AnimationClock::stop() {
     if (!m_run)
         return;
     m_run.reset();
-    m_ticks.release();
+    if (m_ticks)
+        m_ticks->release();
 }
 
 void AnimationClock::setValue(double value) {

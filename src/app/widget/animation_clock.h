@@ -52,7 +52,7 @@ private:
     void notifyTick();
     void setStatus(ClockStatus status);
 
-    TickSource &m_ticks;
+    QPointer<TickSource> m_ticks; // a clock that outlives its source stands still
     double m_durationMs;
     double m_value = 0;
     ClockStatus m_status = ClockStatus::Dismissed;

@@ -11,6 +11,7 @@
 #include "service/image_service.h"
 #include "service/settings_service.h"
 #include "service_locator.h"
+#include "util/when_finished.h"
 
 #include <QMetaProperty>
 #include <QPixmapCache>
@@ -58,7 +59,7 @@ ViewerServices ViewerServices::fromApp() {
 }
 
 KnotDetailWidgetState::KnotDetailWidgetState(TickSource &ticks, ViewerServices services, QObject *parent)
-    : QObject(parent), m_ticks(ticks), m_services(std::move(services)) {}
+    : QObject(parent), m_ticks(&ticks), m_services(std::move(services)) {}
 
 KnotDetailWidgetState::~KnotDetailWidgetState() { dispose(); }
 
@@ -86,14 +87,14 @@ void KnotDetailWidgetState::setUp(const Knot &knot, const QString &langCode, con
     m_setUp = true;
     createClocks();
     if (m_services.translate) {
-        m_services.translate(QStringLiteral("SPEED"), langCode)
-            .then(this, [this](const QString &label) { m_speedLabel = label; })
-            .onFailed(this, [] {}); // the pill then reads ": " and the number
+        // Without it the pill reads ": " and the number.
+        whenResult(m_services.translate(QStringLiteral("SPEED"), langCode), this,
+                   [this](const QString &label) { m_speedLabel = label; });
     }
 }
 
 void KnotDetailWidgetState::createClocks() {
-    m_sequence = std::make_unique<AnimationClock>(m_ticks, sequenceDuration());
+    m_sequence = std::make_unique<AnimationClock>(*m_ticks, sequenceDuration());
     m_sequence->addTickListener([this] {
         if (m_isSequence)
             emit frameChanged();
@@ -101,14 +102,14 @@ void KnotDetailWidgetState::createClocks() {
     m_sequence->addStatusListener([this](ClockStatus s) { onSequenceStatus(s == ClockStatus::Completed); });
     m_sequence->forward();
 
-    m_turn = std::make_unique<AnimationClock>(m_ticks, turnDuration());
+    m_turn = std::make_unique<AnimationClock>(*m_ticks, turnDuration());
     m_turn->addTickListener([this] {
         if (!m_isSequence)
             emit frameChanged();
     });
     m_turn->repeat();
 
-    m_rotation = std::make_unique<AnimationClock>(m_ticks, 1000);
+    m_rotation = std::make_unique<AnimationClock>(*m_ticks, 1000);
     m_rotation->addTickListener([this] {
         if (m_totalRotation < 360.0) {
             m_totalRotation *= 1.0 - m_rotation->value();
@@ -217,10 +218,10 @@ void KnotDetailWidgetState::onStepAction(bool backward) {
 void KnotDetailWidgetState::onSequenceStatus(bool completed) {
     if (!completed)
         return;
-    if (m_continuousLoop) {
+    if (m_continuousLoop && m_ticks) {
         // The wait is not cancelled by what the user does meanwhile; only a viewer that is gone
         // skips the restart.
-        m_ticks.after(m_repeatDelay * 1000.0, this, [this] {
+        m_ticks->after(m_repeatDelay * 1000.0, this, [this] {
             if (!m_disposed)
                 restartSequence();
         });

@@ -148,7 +148,7 @@ private:
     double sequenceDuration() const;
     double turnDuration() const;
 
-    TickSource &m_ticks;
+    QPointer<TickSource> m_ticks; // the page's; a test may let it go first
     ViewerServices m_services;
     bool m_setUp = false;
     bool m_disposed = false;
