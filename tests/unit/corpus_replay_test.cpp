@@ -108,6 +108,15 @@ private:
 
 class CorpusReplay : public testing::TestWithParam<CorpusCase> {};
 
+// The time one input may take. An optimised build handles each in well under a second; a
+// Debug build under the sanitizers runs the same code several times slower, and the bound is
+// there to catch a hang or a blow-up in the size of the input, not to time the code.
+#ifdef NDEBUG
+constexpr auto kInputBudget = 1s;
+#else
+constexpr auto kInputBudget = 10s;
+#endif
+
 TEST_P(CorpusReplay, InputIsHandledQuicklyWithoutFault) {
     const CorpusCase &input = GetParam();
     const QString file = QDir(QStringLiteral(CORVELLA_CORPUS_DIR)).relativeFilePath(input.path);
@@ -115,12 +124,12 @@ TEST_P(CorpusReplay, InputIsHandledQuicklyWithoutFault) {
         input.path, corvella::test::fixtureAssetRoot() + QStringLiteral("/assets/knots.db"));
     const auto start = std::chrono::steady_clock::now();
     {
-        Watchdog watchdog(file, 1s, 30s);
+        Watchdog watchdog(file, kInputBudget, 30 * kInputBudget);
         EXPECT_NO_THROW(input.entry(reinterpret_cast<const uint8_t *>(bytes.constData()), bytes.size()))
             << file.toStdString();
     }
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(elapsed, 1s) << file.toStdString() << " took "
+    EXPECT_LT(elapsed, kInputBudget) << file.toStdString() << " took "
                            << std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() << " ms";
 }
 
