@@ -1,5 +1,7 @@
 #include "catalogue_generator.h"
 
+#include "app_config.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -53,7 +55,7 @@ QString catalogueInserts(int knots, int namesPerLanguage) {
     sql << QStringLiteral("INSERT INTO settings VALUES ('language', ''), ('displaymode', 'SYSTEM'), "
                           "('tabbar_count', 'false'), ('continuous_loop', 'false'), ('repeat_delay', '2.0'), "
                           "('sensitivity', '10.0'), ('disable_screen_timeout', 'false'), ('speedfactor', '0.50');");
-    sql << QStringLiteral("INSERT INTO version VALUES ('9.6.5', NULL, NULL, NULL);");
+    sql << QStringLiteral("INSERT INTO version VALUES ('%1', NULL, NULL, NULL);").arg(AppConfig::dataVersion);
     sql << QStringLiteral("INSERT INTO review_request VALUES (0, NULL, 0, 0);");
     return sql.join(QLatin1Char('\n'));
 }

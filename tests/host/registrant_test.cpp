@@ -1,5 +1,6 @@
 // The registrant publishes the nine desktop services in the app's order, each one reachable
 // through its interface exactly as the app will look it up.
+#include "data_version.h"
 #include "host_service_registrant.h"
 #include "platform/platform_registry.h"
 #include "services/device_info.h"
@@ -63,7 +64,7 @@ TEST(HostServiceRegistrant, EachServiceIsReachableThroughItsInterface) {
     // A call through the interface lands in the desktop implementation.
     const auto package = registry.service<platform::PackageInfoService>(nameOf(names::packageInfo));
     const platform::PackageFacts facts = test::await(package->packageInfo());
-    EXPECT_EQ(facts.version, QStringLiteral("9.6.5"));
+    EXPECT_EQ(facts.version, QStringLiteral(CORVELLA_DATA_VERSION)); // the product version is the data version
     EXPECT_FALSE(facts.buildNumber.isEmpty());
 }
 

@@ -258,7 +258,7 @@ TEST_P(FirstStartStoppedAt, NextStartIsACompleteFirstStart) {
               QStringLiteral("killed"));
     ASSERT_EQ(start(), QString());
     const UserState s = state();
-    EXPECT_EQ(s.version[QStringLiteral("firstInstallVersion")].toString(), QStringLiteral("9.6.5"));
+    EXPECT_EQ(s.version[QStringLiteral("firstInstallVersion")].toString(), AppConfig::dataVersion);
     EXPECT_FALSE(s.version[QStringLiteral("firstInstallDate")].isNull());
     EXPECT_EQ(s.review[QStringLiteral("appOpenedCount")].toLongLong(), 1);
     EXPECT_EQ(leftovers(), QStringList());
