@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Corvella
 
 // Told once, over the home screen, after the saved data was found damaged and repaired: that
@@ -22,11 +21,19 @@ Dialog {
     width: Math.min(parent ? parent.width - 48 : 320, 360)
     modal: true
     closePolicy: Popup.CloseOnEscape
+    // Drawn flat: the elevation shadow is a layer effect, which the software renderer (no GPU,
+    // a remote desktop) does not draw, and with it the dialog's whole panel.
+    Material.elevation: 0
 
     onWantedChanged: wanted ? open() : close()
     Component.onCompleted: if (wanted) open()
 
-    ColumnLayout {
+    // A Column, not a layout: its height follows the wrapped paragraphs, so the dialog grows
+    // with them once their texts arrive.
+
+    Column {
+        id: paragraphs
+
         width: dialog.availableWidth
         spacing: 12
         LayoutMirroring.enabled: TextUtil.getTextDirection(dialog.langCode) === Qt.RightToLeft
@@ -41,7 +48,7 @@ Dialog {
                 required property string modelData
 
                 objectName: "repairNoticeText"
-                Layout.fillWidth: true
+                width: parent ? parent.width : 0
                 text: paragraph.text
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignLeft

@@ -16,6 +16,8 @@ Dialog {
     width: Math.min(parent ? parent.width - 48 : 320, 360)
     modal: true
     title: texts.title
+    // Flat for the same reason as the repair notice: the software renderer draws no layer effect.
+    Material.elevation: 0
 
     Label {
         // Fixed English texts: laid out left to right whatever the app language.
