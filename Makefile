@@ -36,7 +36,7 @@ test-sanitize: setup
 		-L '^(unit|quick|app)$$' -LE '^rss$$'
 
 bench: build
-	@for b in $(BUILD_DIR)/bench/bench_* $(BUILD_DIR)/bench/viewer_bench; do "$$b"; done
+	@for b in $(BUILD_DIR)/bench/bench_* $(BUILD_DIR)/bench/viewer_bench; do [ -f "$$b" ] && [ -x "$$b" ] || continue; "$$b" || exit 1; done
 
 # Runs each fuzz target for FUZZ_SECONDS (default 60) in a clang build of its own, build-fuzz.
 FUZZ_SECONDS ?= 60
