@@ -14,6 +14,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk xdg-utils dbus-daemon
 )
+# Packages named on the command line are installed as well (the fuzz build's compiler).
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
