@@ -1,5 +1,6 @@
 #include "page/settings_page.h"
 
+#include "service/setting_values.h"
 #include "service/settings_service.h"
 #include "service_locator.h"
 #include "util/asset_bundle.h"
@@ -19,18 +20,18 @@ bool isLandscape(double w, double h) {
     return w > h;
 }
 
-/// A number the screen cannot do without; throws with what is wrong with it.
-/// A number setting within [low, high]: one that is not finite counts as no number, one
-/// outside the range is shown at its nearest end (the slider cannot show it anywhere else).
-double requiredNumber(const QVariantMap &settings, const QString &key, double low, double high) {
+/// A number the screen cannot do without; throws with what is wrong with it. One that is not
+/// finite counts as no number, one outside its range is shown at its nearest end (the slider
+/// cannot show it anywhere else).
+double requiredNumber(const QVariantMap &settings, const QString &key) {
     if (!settings.contains(key))
         throw std::invalid_argument("the settings have no " + key.toStdString() + " entry");
-    bool ok = false;
-    const double value = settings.value(key).toString().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    const std::optional<double> value = finiteNumber(settings.value(key).toString());
+    if (!value)
         throw std::invalid_argument(
             key.toStdString() + " is not a decimal number: " + settings.value(key).toString().toStdString());
-    return std::clamp(value, low, high);
+    const NumberRange range = *numberRange(key);
+    return std::clamp(*value, range.low, range.high);
 }
 
 bool flag(const QVariantMap &settings, const QString &key) {
@@ -92,8 +93,8 @@ void SettingsPageState::setSettings(const QVariantMap &settings) {
 
 void SettingsPageState::readSettings(const QVariantMap &settings) {
     // The two numbers first: a map that cannot be shown changes nothing.
-    const double delay = requiredNumber(settings, SettingKey::repeatDelay, 0, 10);
-    const double sensitivity = requiredNumber(settings, SettingKey::sensitivity, 3, 32);
+    const double delay = requiredNumber(settings, SettingKey::repeatDelay);
+    const double sensitivity = requiredNumber(settings, SettingKey::sensitivity);
     m_groupValue = settings.value(SettingKey::displayMode).toString();
     m_loop = flag(settings, SettingKey::continuousLoop);
     m_repeatDelay = delay;

@@ -10,19 +10,6 @@ using namespace Qt::StringLiterals;
 namespace corvella {
 namespace {
 
-std::optional<double> number(const QString &value) {
-    bool ok = false;
-    const double n = value.toDouble(&ok);
-    if (!ok || !std::isfinite(n))
-        return std::nullopt;
-    return n;
-}
-
-bool numberWithin(const QString &value, double low, double high) {
-    const std::optional<double> n = number(value);
-    return n && *n >= low && *n <= high;
-}
-
 const QStringList &knownSettings() {
     static const QStringList names{SettingKey::language,     SettingKey::displayMode,          SettingKey::tabbarCount,
                                    SettingKey::continuousLoop, SettingKey::repeatDelay,        SettingKey::sensitivity,
@@ -31,6 +18,24 @@ const QStringList &knownSettings() {
 }
 
 } // namespace
+
+std::optional<NumberRange> numberRange(const QString &name) {
+    if (name == SettingKey::repeatDelay)
+        return NumberRange{0, 10};
+    if (name == SettingKey::sensitivity)
+        return NumberRange{3, 32};
+    if (name == SettingKey::speedFactor)
+        return NumberRange{0, 1};
+    return std::nullopt;
+}
+
+std::optional<double> finiteNumber(const QString &value) {
+    bool ok = false;
+    const double n = value.toDouble(&ok);
+    if (!ok || !std::isfinite(n))
+        return std::nullopt;
+    return n;
+}
 
 const QStringList &appLanguageCodes() {
     static const QStringList codes{u"ar_ar"_s, u"cs_cz"_s, u"da_da"_s, u"de_de"_s, u"el_gr"_s, u"en_gb"_s,
@@ -47,12 +52,10 @@ bool isUsableSetting(const QString &name, const QString &value) {
         return value == u"SYSTEM"_s || value == u"DARK"_s || value == u"LIGHT"_s;
     if (name == SettingKey::tabbarCount || name == SettingKey::continuousLoop || name == SettingKey::disableScreenTimeout)
         return value == u"true"_s || value == u"false"_s;
-    if (name == SettingKey::repeatDelay)
-        return numberWithin(value, 0, 10);
-    if (name == SettingKey::sensitivity)
-        return numberWithin(value, 3, 32);
-    if (name == SettingKey::speedFactor)
-        return numberWithin(value, 0, 1);
+    if (const std::optional<NumberRange> range = numberRange(name)) {
+        const std::optional<double> n = finiteNumber(value);
+        return n && *n >= range->low && *n <= range->high;
+    }
     return true;
 }
 

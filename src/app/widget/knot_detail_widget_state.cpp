@@ -9,6 +9,7 @@
 #include "platform/platform_services.h"
 #include "service/database_service.h"
 #include "service/image_service.h"
+#include "service/setting_values.h"
 #include "service/settings_service.h"
 #include "service_locator.h"
 #include "util/when_finished.h"
@@ -24,14 +25,14 @@ namespace corvella {
 
 namespace {
 
-/// A number setting within [low, high]; "nan", "inf" and the like count as no number, and a
+/// A number setting within its range; "nan", "inf" and the like count as no number, and a
 /// number outside the range is taken as its nearest end, so every conversion to int is defined.
-double decimalSetting(const QMap<QString, QString> &settings, const char *name, double low, double high) {
-    bool ok = false;
-    const double value = settings.value(QString::fromLatin1(name)).toDouble(&ok);
-    if (!settings.contains(QString::fromLatin1(name)) || !ok || !std::isfinite(value))
-        throw std::invalid_argument(std::string("the setting ") + name + " is not a decimal number");
-    return std::clamp(value, low, high);
+double decimalSetting(const QMap<QString, QString> &settings, const QString &name) {
+    const std::optional<double> value = finiteNumber(settings.value(name));
+    if (!settings.contains(name) || !value)
+        throw std::invalid_argument("the setting " + name.toStdString() + " is not a decimal number");
+    const NumberRange range = *numberRange(name);
+    return std::clamp(*value, range.low, range.high);
 }
 
 bool flagSetting(const QMap<QString, QString> &settings, const char *name) {
@@ -74,9 +75,9 @@ void KnotDetailWidgetState::setUp(const Knot &knot, const QString &langCode, con
     m_knot = knot;
     m_totalRotation = m_defaultAngle = static_cast<double>(knot.initAngle);
     m_continuousLoop = flagSetting(settings, "continuous_loop");
-    m_repeatDelay = static_cast<int>(std::trunc(decimalSetting(settings, "repeat_delay", 0, 10)));
-    m_sensitivity = static_cast<int>(std::trunc(decimalSetting(settings, "sensitivity", 3, 32)));
-    const double speed = decimalSetting(settings, "speedfactor", 0, 1);
+    m_repeatDelay = static_cast<int>(std::trunc(decimalSetting(settings, SettingKey::repeatDelay)));
+    m_sensitivity = static_cast<int>(std::trunc(decimalSetting(settings, SettingKey::sensitivity)));
+    const double speed = decimalSetting(settings, SettingKey::speedFactor);
     m_disableScreenTimeout = flagSetting(settings, "disable_screen_timeout");
     if (m_services.setWakeLock)
         m_services.setWakeLock(m_disableScreenTimeout);
