@@ -48,7 +48,9 @@ inline const QStringList kSettingNames{QStringLiteral("language"),
                                        QStringLiteral("repeat_delay"),
                                        QStringLiteral("sensitivity"),
                                        QStringLiteral("disable_screen_timeout"),
-                                       QStringLiteral("speedfactor")};
+                                       QStringLiteral("speedfactor"),
+                                       QStringLiteral("left_handed"),
+                                       QStringLiteral("pause_after_step")};
 
 /// The home screen's three kinds of category, each with a name in every language.
 inline const QStringList kCategoryTypes{QStringLiteral("CATEGORY"), QStringLiteral("TYPE"),

@@ -28,7 +28,7 @@ QStringList checkAssets(const QString &assetRoot, const AssetCheckOptions &optio
         icons += texts.glossaryIcons;
         icons.removeDuplicates();
         problems += checkIcons(assetRoot, icons);
-        problems += checkKnotSheets(assetRoot, facts.knotKeys());
+        problems += checkKnotSheets(assetRoot, facts.knotKeys(), texts.stepCounts);
         problems += checkCrossings(assetRoot, facts.knotKeys());
     }
     if (options.pictures)

@@ -34,6 +34,7 @@ struct CatalogueSource {
 };
 
 struct GlossaryTerm {
+    QString key; ///< the same in every language: what tells a language which terms it lacks
     QString name, image, definition, see;
 };
 
@@ -62,6 +63,9 @@ struct KnotDescription {
     QString history;
     QStringList synonyms, related;
     QString abok, type, structure, strength;
+    QStringList steps; ///< one caption per step of the tying sequence
+    /// Knots this one is mistaken for (asset keys), each with how to tell them apart.
+    TextPairs lookalikes;
 };
 
 /// One language's entry under a knot's `texts`.
@@ -70,6 +74,8 @@ struct KnotTexts {
     /// title, usage and synonyms: the translated description, when the language has one.
     std::optional<std::pair<QString, QString>> titleAndUsage;
     QStringList synonyms;
+    QStringList steps;                    ///< the step captions, one per English caption
+    std::map<QString, QString> lookalikes; ///< look-alike key to how to tell them apart
 };
 
 /// content/knots/<key>.json.

@@ -37,6 +37,13 @@ KnotDescription readDescription(const SourceObject &d) {
     r.type = d.text(QStringLiteral("type"));
     r.structure = d.text(QStringLiteral("structure"));
     r.strength = d.text(QStringLiteral("strength"));
+    if (d.has(QStringLiteral("steps")))
+        r.steps = d.texts(QStringLiteral("steps"));
+    if (d.has(QStringLiteral("lookalikes"))) {
+        const std::vector<SourceObject> items = d.objects(QStringLiteral("lookalikes"));
+        for (const SourceObject &item : items)
+            r.lookalikes.emplace_back(item.text(QStringLiteral("knot")), item.text(QStringLiteral("tell")));
+    }
     return r;
 }
 
@@ -81,11 +88,47 @@ KnotTexts readTexts(const SourceObject &entry, const QString &code) {
         texts.titleAndUsage = {entry.text(QStringLiteral("title")), entry.text(QStringLiteral("usage"))};
         texts.synonyms = entry.texts(QStringLiteral("synonyms"));
     }
+    for (const QString &key : {QStringLiteral("steps"), QStringLiteral("lookalikes")}) {
+        if (!entry.has(key))
+            continue;
+        if (!translated)
+            entry.fail(key, QStringLiteral("never read without a translated title, usage and synonyms"));
+    }
+    if (entry.has(QStringLiteral("steps")))
+        texts.steps = entry.texts(QStringLiteral("steps"));
+    if (entry.has(QStringLiteral("lookalikes"))) {
+        const SourceObject lookalikes = entry.object(QStringLiteral("lookalikes"));
+        for (const QString &key : lookalikes.keys())
+            texts.lookalikes[key] = lookalikes.text(key);
+    }
+    static const QStringList known{QStringLiteral("names"),    QStringLiteral("title"), QStringLiteral("usage"),
+                                   QStringLiteral("synonyms"), QStringLiteral("steps"), QStringLiteral("lookalikes")};
     for (const QString &key : entry.keys())
-        if (key != QStringLiteral("names") && key != QStringLiteral("title") &&
-            key != QStringLiteral("usage") && key != QStringLiteral("synonyms"))
+        if (!known.contains(key))
             entry.fail(key, QStringLiteral("unknown key"));
     return texts;
+}
+
+/// Every language tells the same steps and look-alikes as English, and a look-alike is shown
+/// in its own row, never again among the related knots.
+void checkTeachingTexts(const SourceObject &source, const KnotSource &knot) {
+    const KnotDescription &d = knot.description;
+    QStringList keys;
+    for (const auto &[key, tell] : d.lookalikes) {
+        if (key == knot.key || keys.contains(key))
+            source.fail(QStringLiteral("description.lookalikes"), key + QStringLiteral(": named twice or the knot itself"));
+        if (d.related.contains(key))
+            source.fail(QStringLiteral("description.related"), key + QStringLiteral(" is a look-alike; list it there only"));
+        keys << key;
+    }
+    for (const auto &[code, texts] : knot.texts) {
+        if (!texts.steps.isEmpty() && texts.steps.size() != d.steps.size())
+            source.fail(QStringLiteral("texts.%1.steps").arg(code),
+                        QStringLiteral("%1 captions for %2 English steps").arg(texts.steps.size()).arg(d.steps.size()));
+        for (const auto &[key, tell] : texts.lookalikes)
+            if (!keys.contains(key))
+                source.fail(QStringLiteral("texts.%1.lookalikes").arg(code), key + QStringLiteral(" is not an English look-alike"));
+    }
 }
 
 std::map<QString, KnotTexts> readAllTexts(const SourceObject &source, const CatalogueSource &catalogue) {
@@ -129,6 +172,7 @@ KnotSource readKnot(const QString &file, const CatalogueSource &catalogue) {
         source.fail(QStringLiteral("description.abok"),
                     QStringLiteral("must be \"%1\" to match abok %2").arg(abokText).arg(knot.abok));
     knot.texts = readAllTexts(source, catalogue);
+    checkTeachingTexts(source, knot);
     return knot;
 }
 

@@ -49,9 +49,15 @@ TextPairs readEula(const SourceObject &source) {
 
 std::vector<GlossaryTerm> readGlossary(const SourceObject &source) {
     std::vector<GlossaryTerm> terms;
-    for (const SourceObject &item : source.objects(QStringLiteral("glossary")))
-        terms.push_back({item.text(QStringLiteral("name")), item.text(QStringLiteral("image")),
+    QStringList keys;
+    for (const SourceObject &item : source.objects(QStringLiteral("glossary"))) {
+        const QString key = item.text(QStringLiteral("key"));
+        if (keys.contains(key))
+            item.fail(QStringLiteral("key"), key + QStringLiteral(" is used by two terms"));
+        keys << key;
+        terms.push_back({key, item.text(QStringLiteral("name")), item.text(QStringLiteral("image")),
                          item.text(QStringLiteral("definition")), item.text(QStringLiteral("see"))});
+    }
     return terms;
 }
 

@@ -5,6 +5,7 @@
 #include "catalogue/sheet_checks.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -17,7 +18,30 @@ const QStringList kSheetSuffixes{QStringLiteral(".png"), QStringLiteral(".json")
                                  QStringLiteral("360.json")};
 } // namespace
 
-QStringList checkKnotSheets(const QString &assetRoot, const QStringList &knotKeys) {
+QStringList checkStepEnds(const QByteArray &json, int frames, int captions, const QString &asset) {
+    const QJsonValue steps = QJsonDocument::fromJson(json).object().value(QLatin1String("steps"));
+    if (!steps.isArray() || steps.toArray().isEmpty())
+        return {asset + QStringLiteral(": no \"steps\": give the model steps")};
+    QStringList problems;
+    int last = 0;
+    for (const QJsonValue &v : steps.toArray()) {
+        const double end = v.toDouble(-1);
+        if (!v.isDouble() || end != int(end) || int(end) <= last || end > frames) {
+            problems << QStringLiteral("%1: steps must rise from frame 1 to frame %2").arg(asset).arg(frames);
+            return problems;
+        }
+        last = int(end);
+    }
+    if (last != frames)
+        problems << QStringLiteral("%1: the last step ends at frame %2, not at the last frame %3").arg(asset).arg(last).arg(frames);
+    const qsizetype count = steps.toArray().size();
+    if (count != captions)
+        problems << QStringLiteral("%1: %2 steps for %3 captions").arg(asset).arg(count).arg(captions);
+    return problems;
+}
+
+QStringList checkKnotSheets(const QString &assetRoot, const QStringList &knotKeys,
+                            const std::map<QString, int> &stepCounts) {
     QStringList problems, undrawn;
     for (const QString &key : knotKeys) {
         // A knot the rope tools have not drawn at all is one finding, not four.
@@ -27,7 +51,15 @@ QStringList checkKnotSheets(const QString &assetRoot, const QStringList &knotKey
             undrawn << key;
             continue;
         }
-        problems += checkSheet(assetRoot, key, FrameNaming{key, kMinSequenceFrames});
+        QStringList frames;
+        const QStringList sheetProblems = checkSheet(assetRoot, key, FrameNaming{key, kMinSequenceFrames}, &frames);
+        problems += sheetProblems;
+        QFile table(base + QStringLiteral(".json"));
+        const auto captions = stepCounts.find(key);
+        if (sheetProblems.isEmpty() && table.open(QIODevice::ReadOnly))
+            problems += checkStepEnds(table.readAll(), int(frames.size()),
+                                      captions == stepCounts.end() ? 0 : captions->second,
+                                      QStringLiteral("assets/sprites/%1.json").arg(key));
         problems +=
             checkSheet(assetRoot, key + QStringLiteral("360"), FrameNaming{key, kTurnFrames, kTurnFrames});
     }

@@ -79,7 +79,61 @@ std::optional<QJsonDocument> readJson(const QString &root, const QString &asset,
 
 struct EnglishFacts {
     QSet<QString> types;
+    std::map<QString, QStringList> lookalikes; ///< knot key to its look-alikes, in order
+    QStringList glossaryKeys;
 };
+
+constexpr int kMinSteps = 3, kMaxSteps = 7;
+
+/// The captions of a knot's steps: English gives their number (3 to 7), every other language
+/// has as many, none empty.
+void checkSteps(TextAssetReport &report, const QString &asset, const QJsonObject &description,
+                const QString &knot, bool isEnglish) {
+    const QJsonValue value = description.value(QStringLiteral("steps"));
+    const QJsonArray steps = value.toArray();
+    const bool texts = value.isArray() && std::all_of(steps.begin(), steps.end(), [](const QJsonValue &v) {
+                           return !v.toString().trimmed().isEmpty();
+                       });
+    if (!texts || steps.isEmpty()) {
+        report.problems << asset + QStringLiteral(": no step captions (or an empty one)");
+        return;
+    }
+    const int count = int(steps.size());
+    if (isEnglish) {
+        report.stepCounts[knot] = count;
+        if (count < kMinSteps || count > kMaxSteps)
+            report.problems << QStringLiteral("%1: %2 steps; a knot is taught in %3 to %4")
+                                   .arg(asset).arg(count).arg(kMinSteps).arg(kMaxSteps);
+    } else if (const auto english = report.stepCounts.find(knot);
+               english != report.stepCounts.end() && english->second != count) {
+        report.problems << QStringLiteral("%1: %2 step captions for %3 English steps").arg(asset).arg(count).arg(english->second);
+    }
+}
+
+/// Look-alikes name other knots of the catalogue; every language tells each English one apart.
+void checkLookalikes(TextAssetReport &report, const QString &asset, const QJsonObject &description,
+                     const QString &knot, const QStringList &knots, EnglishFacts &english, bool isEnglish) {
+    QStringList named, bad;
+    for (const QJsonValue &v : description.value(QStringLiteral("lookalikes")).toArray()) {
+        const QString other = v.toObject().value(QStringLiteral("knot")).toString();
+        if (v.toObject().value(QStringLiteral("tell")).toString().trimmed().isEmpty() || !knots.contains(other) ||
+            other == knot)
+            bad << other;
+        named << other;
+    }
+    if (!description.value(QStringLiteral("lookalikes")).isArray())
+        report.problems << asset + QStringLiteral(": no \"lookalikes\" array");
+    reportMissing(report.problems, asset, QStringLiteral("look-alikes that are not other knots, or without a line:"), bad);
+    if (isEnglish) {
+        english.lookalikes[knot] = named;
+        return;
+    }
+    QStringList untold;
+    for (const QString &other : english.lookalikes[knot])
+        if (!named.contains(other))
+            untold << other;
+    reportMissing(report.problems, asset, QStringLiteral("no line for the look-alikes"), untold);
+}
 
 /// The descriptions of one language; English ones also give the knot types and related keys.
 // A knot list row shows the title and, below it, the other names: a title among its own other
@@ -136,6 +190,8 @@ void checkKnotData(TextAssetReport &report, const QString &root, const DatabaseF
             continue;
         checkTitleNotAmongSynonyms(report, asset, object, facts, knot.id, readers);
         checkDescriptionTexts(report, asset, object, key, code);
+        checkSteps(report, asset, object, key, isEnglish);
+        checkLookalikes(report, asset, object, key, knots, english, isEnglish);
         if (!isEnglish)
             continue;
         english.types.insert(object.value(QStringLiteral("type")).toString());
@@ -148,7 +204,7 @@ void checkKnotData(TextAssetReport &report, const QString &root, const DatabaseF
     reportMissing(report.problems, dir, QStringLiteral("no description of"), missing);
 }
 
-void checkGlossary(TextAssetReport &report, const QString &root, const QString &code) {
+void checkGlossary(TextAssetReport &report, const QString &root, const QString &code, EnglishFacts &english) {
     const QString asset = QStringLiteral("assets/json/glossary/%1.json").arg(code);
     const auto document = readJson(root, asset, report.problems);
     if (!document)
@@ -159,11 +215,21 @@ void checkGlossary(TextAssetReport &report, const QString &root, const QString &
     }
     const QJsonArray items = document->array();
     QSet<QString> terms;
-    for (const QJsonValue &item : items)
+    QStringList termKeys;
+    for (const QJsonValue &item : items) {
         terms.insert(item.toObject().value(QStringLiteral("name")).toString());
+        termKeys << item.toObject().value(QStringLiteral("key")).toString();
+    }
+    if (code == kEnglish)
+        english.glossaryKeys = termKeys;
+    QStringList lacking;
+    for (const QString &key : english.glossaryKeys)
+        if (!termKeys.contains(key))
+            lacking << key;
+    reportMissing(report.problems, asset, QStringLiteral("no terms for the English keys"), lacking);
     QStringList badItems, badSees;
-    const QStringList keys{QStringLiteral("name"), QStringLiteral("image"), QStringLiteral("definition"),
-                           QStringLiteral("see")};
+    const QStringList keys{QStringLiteral("key"), QStringLiteral("name"), QStringLiteral("image"),
+                           QStringLiteral("definition"), QStringLiteral("see")};
     for (qsizetype i = 0; i < items.size(); ++i) {
         const QJsonObject item = items.at(i).toObject();
         if (!items.at(i).isObject() || !badKeys(item, keys, textKind).isEmpty())
@@ -175,13 +241,13 @@ void checkGlossary(TextAssetReport &report, const QString &root, const QString &
             report.glossaryIcons << image;
     }
     reportMissing(report.problems, asset,
-                  QStringLiteral("items without four texts name, image, definition, see:"), badItems);
+                  QStringLiteral("items without five texts key, name, image, definition, see:"), badItems);
     reportMissing(report.problems, asset, QStringLiteral("see names no term of this glossary:"), badSees);
 }
 
 /// warning.json entry, classification labels and about texts of one language.
 void checkLanguageFiles(TextAssetReport &report, const QString &root, const QString &code,
-                        const std::optional<QJsonDocument> &warnings, const EnglishFacts &english) {
+                        const std::optional<QJsonDocument> &warnings, EnglishFacts &english) {
     if (warnings && !warnings->object().value(code).isString())
         report.problems << QStringLiteral("assets/json/warning.json: no warning for ") + code;
     const QString typesAsset = QStringLiteral("assets/json/knotTypes/%1.json").arg(code);
@@ -197,7 +263,7 @@ void checkLanguageFiles(TextAssetReport &report, const QString &root, const QStr
     if (const auto eula = readJson(root, eulaAsset, report.problems))
         reportMissing(report.problems, eulaAsset, QStringLiteral("missing texts"),
                       badKeys(eula->object(), kEulaKeys, textKind));
-    checkGlossary(report, root, code);
+    checkGlossary(report, root, code, english);
 }
 
 } // namespace

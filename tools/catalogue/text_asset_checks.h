@@ -5,11 +5,14 @@
 
 #include <QStringList>
 
+#include <map>
+
 namespace corvella::catalogue {
 
 struct TextAssetReport {
     QStringList problems;
     QStringList glossaryIcons; ///< every non-empty glossary `image`, for the icon sheet check
+    std::map<QString, int> stepCounts; ///< knot key to its number of English step captions
 };
 
 /// For every code of `appLanguages` the app reads text assets under: a description of every

@@ -35,6 +35,22 @@ QJsonObject object(const TextPairs &pairs) {
     return result;
 }
 
+QJsonArray lookalikes(const TextPairs &tells) {
+    QJsonArray items;
+    for (const auto &[knot, tell] : tells)
+        items.append(QJsonObject{{QStringLiteral("knot"), knot}, {QStringLiteral("tell"), tell}});
+    return items;
+}
+
+// A language's look-alike lines in the English order; a knot it has no line for is left out.
+TextPairs translatedLookalikes(const KnotDescription &english, const KnotTexts &texts) {
+    TextPairs result;
+    for (const auto &[knot, tell] : english.lookalikes)
+        if (const auto it = texts.lookalikes.find(knot); it != texts.lookalikes.end())
+            result.emplace_back(knot, it->second);
+    return result;
+}
+
 QJsonObject englishDescription(const KnotDescription &d) {
     return QJsonObject{{QStringLiteral("name"), d.name},
                        {QStringLiteral("title"), d.title},
@@ -48,7 +64,9 @@ QJsonObject englishDescription(const KnotDescription &d) {
                        {QStringLiteral("abok"), d.abok},
                        {QStringLiteral("type"), d.type},
                        {QStringLiteral("structure"), d.structure},
-                       {QStringLiteral("strength"), d.strength}};
+                       {QStringLiteral("strength"), d.strength},
+                       {QStringLiteral("steps"), QJsonArray::fromStringList(d.steps)},
+                       {QStringLiteral("lookalikes"), lookalikes(d.lookalikes)}};
 }
 
 /// knotData/en_us/<key>.json for every knot, knotData/<code>/<key>.json where translated.
@@ -63,7 +81,9 @@ void writeKnotData(const ContentSources &content, const QString &dir) {
             const QJsonObject translated{
                 {QStringLiteral("title"), texts.titleAndUsage->first},
                 {QStringLiteral("usage"), texts.titleAndUsage->second},
-                {QStringLiteral("synonyms"), QJsonArray::fromStringList(texts.synonyms)}};
+                {QStringLiteral("synonyms"), QJsonArray::fromStringList(texts.synonyms)},
+                {QStringLiteral("steps"), QJsonArray::fromStringList(texts.steps)},
+                {QStringLiteral("lookalikes"), lookalikes(translatedLookalikes(knot.description, texts))}};
             writeJson(QStringLiteral("%1/knotData/%2/%3").arg(dir, code, file), QJsonDocument(translated));
         }
     }
@@ -72,7 +92,8 @@ void writeKnotData(const ContentSources &content, const QString &dir) {
 QJsonArray glossary(const std::vector<GlossaryTerm> &terms) {
     QJsonArray items;
     for (const GlossaryTerm &t : terms)
-        items.append(QJsonObject{{QStringLiteral("name"), t.name},
+        items.append(QJsonObject{{QStringLiteral("key"), t.key},
+                                 {QStringLiteral("name"), t.name},
                                  {QStringLiteral("image"), t.image},
                                  {QStringLiteral("definition"), t.definition},
                                  {QStringLiteral("see"), t.see}});

@@ -15,6 +15,7 @@
 #include "rope/knot_pictures.h"
 #include "rope/model_json.h"
 #include "rope/rope_source_hash.h"
+#include "rope/rope_steps.h"
 #include "rope/sheet_packer.h"
 #include "rope/sheet_reader.h"
 #include "rope/sprite_cache.h"
@@ -79,6 +80,18 @@ void removeOutputs(const QString &key, const QString &sprites, const QString &wo
     QFile::remove(work + QLatin1Char('/') + reportFile(key));
 }
 
+// The step boundaries go into the tying sheet's frame table after drawing or copying it: they
+// follow the model's steps, which are not part of the pictures' cache key.
+void writeStepEnds(const RopeModel &model, const QString &key, const QString &sprites, int travelFrames) {
+    const QString path = sprites + QLatin1Char('/') + key + QStringLiteral(".json");
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    const QByteArray table = f.readAll();
+    f.close();
+    writeIfChanged(path, withStepEnds(table, stepEndFrames(model, key, travelFrames, frameCount(table))));
+}
+
 int knotCommand(const Args &a) {
     const QString path = need(a, "--knot"), sprites = need(a, "--sprites"), work = need(a, "--work");
     const QString cache = a.value(QStringLiteral("--cache"));
@@ -99,7 +112,7 @@ int knotCommand(const Args &a) {
         writeStamp(work, key, "skipped: no model");
         return 0;
     }
-    const QString hash = cacheKey(key, source.bytes, QStringLiteral(CORVELLA_ROPE_SOURCE_HASH "/") + QLatin1String(kRendererVersion),
+    const QString hash = cacheKey(key, source.pictureBytes, QStringLiteral(CORVELLA_ROPE_SOURCE_HASH "/") + QLatin1String(kRendererVersion),
                                   QStringLiteral("size=%1").arg(options.size));
     QStringList files = spriteFiles(key), dirs;
     for (int i = 0; i < files.size(); ++i)
@@ -125,6 +138,12 @@ int knotCommand(const Args &a) {
             pruneCache(cache, files.first());
         }
         std::printf("%s: drawn in %.1f s\n", qPrintable(key), timer.elapsed() / 1000.0);
+    }
+    try {
+        writeStepEnds(*source.model, key, sprites, options.travelFrames);
+    } catch (const ModelError &e) {
+        std::fprintf(stderr, "error: knot model %s\n", e.what());
+        return 1;
     }
     writeStamp(work, key, hash.toLatin1());
     return 0;

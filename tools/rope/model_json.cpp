@@ -212,6 +212,36 @@ Solid parseSolid(const QJsonValue &v, const Reader &r) {
     return s;
 }
 
+// "steps": [[rope, point], ..., "tightened"]: every step but the last ends where a working end
+// reaches a point past its standing part; the last is the tightening.
+std::vector<StepEnd> parseSteps(const QJsonValue &v, const std::vector<Rope> &ropes, const Reader &r) {
+    std::vector<StepEnd> steps;
+    const QJsonArray a = r.array(v);
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const Reader at = r.at(i);
+        const bool last = i + 1 == a.size();
+        if (a[i] == QJsonValue(QStringLiteral("tightened"))) {
+            if (!last)
+                at.fail(QStringLiteral("only the last step ends \"tightened\""));
+            steps.push_back({});
+            continue;
+        }
+        if (last)
+            at.fail(QStringLiteral("the last step must be \"tightened\""));
+        const QJsonArray pair = a[i].toArray();
+        if (!a[i].isArray() || pair.size() != 2)
+            at.fail(QStringLiteral("expected [rope, point] or \"tightened\""));
+        StepEnd end;
+        end.rope = at.at(0).index(pair[0], int(ropes.size()));
+        const Rope &rope = ropes[size_t(end.rope)];
+        end.point = at.at(1).index(pair[1], int(rope.points.size()));
+        if (end.point <= rope.standingEnd)
+            at.at(1).fail(QStringLiteral("expected a point past the standing part (above %1)").arg(rope.standingEnd));
+        steps.push_back(end);
+    }
+    return steps;
+}
+
 } // namespace
 
 QString knotKey(const QString &path) { return QFileInfo(path).completeBaseName(); }
@@ -241,6 +271,9 @@ RopeModel parseModel(const QJsonObject &o, const QString &key) {
     m.friction = numberOr(o, "friction", m.friction, r);
     if (m.friction < 0 || m.friction > 1)
         r.at(QStringLiteral("friction")).fail(QStringLiteral("expected a number from 0 to 1"));
+    const QJsonValue steps = o.value(QLatin1String("steps"));
+    if (!steps.isUndefined())
+        m.steps = parseSteps(steps, m.ropes, r.at(QStringLiteral("steps")));
     return m;
 }
 
@@ -260,8 +293,12 @@ KnotSource readKnotFile(const QString &path) {
     if (!doc.isObject())
         throw ModelError((source.key + QStringLiteral(": expected a JSON object")).toStdString());
     const QJsonValue model = doc.object().value(QLatin1String("model"));
-    if (!model.isUndefined())
-        source.model = parseModel(Reader(source.key, QStringLiteral("model")).object(model), source.key);
+    if (!model.isUndefined()) {
+        QJsonObject o = Reader(source.key, QStringLiteral("model")).object(model);
+        source.model = parseModel(o, source.key);
+        o.remove(QStringLiteral("steps"));
+        source.pictureBytes = QJsonDocument(o).toJson(QJsonDocument::Compact);
+    }
     return source;
 }
 

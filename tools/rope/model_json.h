@@ -21,7 +21,10 @@ public:
 
 struct KnotSource {
     QString key;      ///< the file name without .json: the knot's asset key
-    QByteArray bytes; ///< the file as read, for the content hash
+    QByteArray bytes; ///< the file as read
+    /// The model as compact JSON without its "steps": what the pictures depend on, for the
+    /// content hash, so that texts and step boundaries change without drawing the knot again.
+    QByteArray pictureBytes;
     std::optional<RopeModel> model; ///< unset when the file has no "model" yet
 };
 

@@ -129,39 +129,77 @@ Travel travelOf(const Rope &rope, const CentreLine &full, double radius) {
     return tr;
 }
 
+// Every rope's travel, and how many frames after the first it gets: shared by path length,
+// every rope getting at least a few.
+struct TravelPlan {
+    Scene full;
+    std::vector<Travel> travel;
+    std::vector<int> share;
+};
+
+TravelPlan planTravel(const RopeModel &model, int frames) {
+    TravelPlan plan{sampleModel(model), {}, {}};
+    const int ropes = int(plan.full.size());
+    double total = 0;
+    for (int k = 0; k < ropes; ++k) {
+        plan.travel.push_back(travelOf(model.ropes[k], plan.full[k], model.radius));
+        total += plan.travel[k].length(plan.full[k]);
+    }
+    plan.share.resize(ropes);
+    int given = 0;
+    for (int k = 0; k < ropes; ++k) {
+        const double part = total > 0 ? plan.travel[k].length(plan.full[k]) / total : 1.0 / ropes;
+        plan.share[k] = std::max(4, int(std::lround((frames - 1) * part)));
+        given += plan.share[k];
+    }
+    plan.share.back() = std::max(1, plan.share.back() + (frames - 1 - given));
+    return plan;
+}
+
 } // namespace
 
 std::vector<Scene> travelScenes(const RopeModel &model, int frames) {
-    const Scene full = sampleModel(model);
-    const int ropes = int(full.size());
-    std::vector<Travel> travel;
-    double total = 0;
-    for (int k = 0; k < ropes; ++k) {
-        travel.push_back(travelOf(model.ropes[k], full[k], model.radius));
-        total += travel[k].length(full[k]);
-    }
-    // Frames after the first are shared by path length, every rope getting at least a few.
-    std::vector<int> share(ropes);
-    int given = 0;
-    for (int k = 0; k < ropes; ++k) {
-        const double part = total > 0 ? travel[k].length(full[k]) / total : 1.0 / ropes;
-        share[k] = std::max(4, int(std::lround((frames - 1) * part)));
-        given += share[k];
-    }
-    share.back() = std::max(1, share.back() + (frames - 1 - given));
-
+    const TravelPlan plan = planTravel(model, frames);
+    const int ropes = int(plan.full.size());
     std::vector<Scene> scenes;
     auto sceneAt = [&](int rope, double t) {
         Scene s;
         for (int k = 0; k < ropes; ++k)
-            s.push_back(k < rope ? full[k] : travel[k].at(full[k], k == rope ? t : 0, model.radius));
+            s.push_back(k < rope ? plan.full[k] : plan.travel[k].at(plan.full[k], k == rope ? t : 0, model.radius));
         return s;
     };
     scenes.push_back(sceneAt(0, 0));
     for (int k = 0; k < ropes; ++k)
-        for (int j = 1; j <= share[k]; ++j)
-            scenes.push_back(sceneAt(k, double(j) / share[k]));
+        for (int j = 1; j <= plan.share[k]; ++j)
+            scenes.push_back(sceneAt(k, double(j) / plan.share[k]));
     return scenes;
+}
+
+int travelFrameReaching(const RopeModel &model, int frames, int rope, int point) {
+    const TravelPlan plan = planTravel(model, frames);
+    const Rope &r = model.ropes[size_t(rope)];
+    const CentreLine &full = plan.full[size_t(rope)];
+    const Travel &tr = plan.travel[size_t(rope)];
+    if (tr.bight && point > r.bightApex)
+        return -1;
+    const double target = arcAtControl(full, liftedControlPoints(r, model.radius), point) - 1e-6;
+    const double total = tr.length(full), lay = tr.bight && total > 0 ? tr.layLength(full) / total : 1;
+    // How far the end (or, in the bight, the bight's tip) has come at share t of the travel.
+    auto reached = [&](double t) {
+        if (!tr.bight)
+            return tyingArc(t, tr.standing, full.length());
+        if (point <= r.bightStart)
+            return t >= lay ? full.length() : tyingArc(lay > 0 ? t / lay : 1, tr.standing, tr.formed.length());
+        return t < lay ? tr.standing : tyingArc((t - lay) / (1 - lay), tr.start, tr.apex);
+    };
+    int before = 1; // the first frame shows the standing parts alone
+    for (int k = 0; k < rope; ++k)
+        before += plan.share[size_t(k)];
+    const int n = plan.share[size_t(rope)];
+    for (int j = 1; j < n; ++j)
+        if (reached(double(j) / n) >= target)
+            return before + j;
+    return before + n;
 }
 
 std::vector<Mesh> solidMeshes(const RopeModel &model) {

@@ -31,6 +31,11 @@ double tyingArc(double t, double start, double end);
 /// with a short bight in the middle, then the bight is led along its path, doubled.
 std::vector<Scene> travelScenes(const RopeModel &model, int frames);
 
+/// The 1-based number of the first of travelScenes(model, frames) in which the working end of
+/// `rope` (in the bight: the bight's tip) has reached its control point `point`; -1 for a point
+/// past the apex of a rope tied in the bight, which the tip never travels to.
+int travelFrameReaching(const RopeModel &model, int frames, int rope, int point);
+
 /// The camera that fits every scene (and the solids) into `size` pixels at each of `yaws`.
 /// With more than one yaw the centre stays on a vertical axis, as a turn needs.
 Camera fitCamera(const std::vector<Scene> &scenes, const std::vector<Mesh> &solids, double radius,

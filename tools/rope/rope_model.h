@@ -60,6 +60,13 @@ struct Solid {
     Vec3 facing{0, 0, 1};   ///< ring only: the axis the ring faces (unit)
 };
 
+/// Where a step of the tying sequence ends: when the working end of rope `rope` reaches its
+/// control point `point`, or, for the last step, once the knot is tightened (`rope` < 0).
+struct StepEnd {
+    int rope = -1, point = -1;
+    bool tightened() const { return rope < 0; }
+};
+
 struct RopeModel {
     double radius = 0.17;
     std::vector<Rope> ropes;
@@ -72,6 +79,8 @@ struct RopeModel {
     /// How much of the sliding of one strand along another, where they touch, each tightening
     /// step takes back (0 to 1): a little keeps bends from slipping apart while they are pulled.
     double friction = 0;
+    /// The steps a learner is told, in order; the last ends tightened. Empty when not written.
+    std::vector<StepEnd> steps;
 };
 
 /// The colour a rope gets when its source names none: the first rope orange, a second blue, a

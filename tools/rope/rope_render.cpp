@@ -8,10 +8,12 @@
 // laying out a model; without it the knot is tightened and drawn as the build draws it.
 // --pick also writes <key>_pick.png: the frames named, at full size side by side on white
 // (negative counts from the last frame, a leading t picks from the turn).
+// A model with "steps" also gets <key>_steps.png: the last frame of every step, side by side.
 
 #include "rope/contact_sheet.h"
 #include "rope/knot_pictures.h"
 #include "rope/model_json.h"
+#include "rope/rope_steps.h"
 
 #include <QElapsedTimer>
 #include <QPainter>
@@ -104,6 +106,17 @@ int main(int argc, char **argv) {
                     "contact sheet: %s\n",
                     qPrintable(source.key), pictures.report.computed.c_str(), o.pictures.loose ? " (loose)" : "",
                     pictures.sequence.size(), pictures.turn.size(), drawMs, timer.elapsed(), qPrintable(contact));
+        if (!source.model->steps.empty()) {
+            // The last frame of every step, side by side: what each caption must describe.
+            const std::vector<int> ends = stepEndFrames(*source.model, source.key, o.pictures.travelFrames,
+                                                        int(pictures.sequence.size()));
+            QStringList picks, numbers;
+            for (int e : ends)
+                picks << QString::number(e - 1), numbers << QString::number(e);
+            const QString steps = o.out + QLatin1Char('/') + source.key + QStringLiteral("_steps.png");
+            pickedFrames(pictures, picks.join(QLatin1Char(','))).save(steps, "PNG");
+            std::printf("steps end at frames %s: %s\n", qPrintable(numbers.join(QLatin1Char(' '))), qPrintable(steps));
+        }
         if (!pictures.fault.empty()) {
             std::fprintf(stderr, "%s\n", pictures.fault.c_str());
             return 1;

@@ -14,6 +14,19 @@
 
 namespace corvella {
 
+/// A knot mistaken for another, and how to tell the two apart.
+struct Lookalike {
+    Q_GADGET
+    Q_PROPERTY(corvella::Knot knot MEMBER knot)
+    Q_PROPERTY(QString tell MEMBER tell)
+
+public:
+    Knot knot;
+    QString tell;
+
+    friend bool operator==(const Lookalike &, const Lookalike &) = default;
+};
+
 struct KnotDetailData {
     Q_GADGET
     Q_PROPERTY(QString name MEMBER name)
@@ -31,6 +44,7 @@ struct KnotDetailData {
     Q_PROPERTY(QString strength MEMBER strength)
     Q_PROPERTY(QStringList englishNames MEMBER englishNames)
     Q_PROPERTY(QList<corvella::Knot> relatedKnots MEMBER relatedKnots)
+    Q_PROPERTY(QStringList steps MEMBER steps)
     Q_PROPERTY(QString langCode READ langCode WRITE setLangCode)
     Q_PROPERTY(QString warning READ warning WRITE setWarning)
     Q_PROPERTY(QString typeLabel READ typeLabel WRITE setTypeLabel)
@@ -52,6 +66,8 @@ public:
 
     QStringList englishNames; ///< the English title, then the English synonyms
     QList<Knot> relatedKnots; ///< grows as the related-knot lookups complete
+    QStringList steps;        ///< one caption per step of the tying sequence, in the language
+    QList<Lookalike> lookalikes; ///< grows as their lookups complete
 
     /// Reads the thirteen keys of a knot's JSON object, all required.
     static KnotDetailData fromMap(const QVariantMap &map);

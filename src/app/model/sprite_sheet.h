@@ -3,6 +3,7 @@
 // lies in it. Frames are drawn straight out of the sheet (its texture), never copied out.
 
 #include <QHash>
+#include <QList>
 #include <QImage>
 #include <QMetaType>
 #include <QMutex>
@@ -113,6 +114,9 @@ public:
     QStringList frameNames() const { return m_frames.keys(); }
     /// The shared image; null once released.
     const std::shared_ptr<const SheetImage> &image() const { return m_image; }
+    /// A tying sequence's steps: the last frame of each, as its frame table gives them.
+    const QList<int> &stepEnds() const { return m_stepEnds; }
+    void setStepEnds(QList<int> ends) { m_stepEnds = std::move(ends); }
 
     /// Empties the frame table and lets go of the image. Its memory (and the textures made from
     /// it) is freed as soon as no item still shows one of its frames.
@@ -121,6 +125,7 @@ public:
 private:
     std::shared_ptr<const SheetImage> m_image;
     QHash<QString, SpriteFrame> m_frames;
+    QList<int> m_stepEnds;
 };
 
 } // namespace corvella

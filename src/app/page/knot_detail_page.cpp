@@ -160,7 +160,7 @@ void KnotDetailPageState::showContent(std::shared_ptr<KnotDetailRecord> detail, 
         m_ticks = m_ownTicks = new FrameTickSource(this);
     auto *viewer = new KnotDetailWidgetState(*m_ticks, ViewerServices::fromApp(), this);
     try {
-        viewer->setUp(m_knot, detail->data().langCode(), sprites, settings);
+        viewer->setUp(m_knot, detail->data().langCode(), sprites, settings, detail->data().steps);
     } catch (const std::exception &e) {
         delete viewer;
         showUnavailable(m_knot.image, e.what());

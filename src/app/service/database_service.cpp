@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -42,6 +43,35 @@ QCoro::Task<> addRelatedKnot(std::weak_ptr<KnotDetailRecord> record, QFuture<Kno
             target->appendRelatedKnot(knot);
     } catch (...) {
     }
+}
+
+/// Waits for one look-alike's lookup and appends it with its line, like a related knot.
+QCoro::Task<> addLookalike(std::weak_ptr<KnotDetailRecord> record, QFuture<Knot> lookup, QString tell) {
+    try {
+        const Knot knot = co_await lookup;
+        if (const auto target = record.lock())
+            target->appendLookalike({knot, tell});
+    } catch (...) {
+    }
+}
+
+/// The step captions of a description; none when it has none.
+QStringList stepCaptions(const QJsonObject &description, const QString &asset) {
+    if (!description.contains(u"steps"_s))
+        return {};
+    return JsonAsset::textList(description, u"steps"_s, asset);
+}
+
+/// A description's look-alikes, knot key to its line, in order; entries that are not a key
+/// and a line are passed over.
+QList<std::pair<QString, QString>> lookalikeLines(const QJsonObject &description) {
+    QList<std::pair<QString, QString>> lines;
+    for (const QJsonValue &item : description.value(u"lookalikes"_s).toArray()) {
+        const QString knot = item[u"knot"_s].toString(), tell = item[u"tell"_s].toString();
+        if (!knot.isEmpty() && !tell.isEmpty())
+            lines.append({knot, tell});
+    }
+    return lines;
 }
 
 } // namespace
@@ -174,10 +204,14 @@ QCoro::Task<std::shared_ptr<KnotDetailRecord>> DatabaseService::_assembleKnotDet
     KnotDetailData &data = record->m_data;
     data.setLangCode(lang);
     data.englishNames = QStringList{data.title} + data.synonyms;
+    data.steps = stepCaptions(english, englishAsset);
+    QList<std::pair<QString, QString>> lookalikes = lookalikeLines(english);
 
-    // 4. Related knots: started now, appended as they complete, never waited for here.
+    // 4. Related knots: started now, appended as they complete, never waited for here. A
+    // look-alike has a row of its own and is not repeated among them.
     for (const QString &related : std::as_const(data.related))
-        [[maybe_unused]] auto lookup = addRelatedKnot(record, m_db.getKnotByNameKey(related, lang));
+        if (std::none_of(lookalikes.begin(), lookalikes.end(), [&](const auto &l) { return l.first == related; }))
+            [[maybe_unused]] auto lookup = addRelatedKnot(record, m_db.getKnotByNameKey(related, lang));
 
     // 5. The warning of the language.
     const QJsonObject warnings = co_await JsonAsset::loadObject(m_assets, kWarningAsset);
@@ -195,13 +229,22 @@ QCoro::Task<std::shared_ptr<KnotDetailRecord>> DatabaseService::_assembleKnotDet
         data.title = JsonAsset::text(translated, u"title"_s, translatedAsset);
         data.usage = JsonAsset::text(translated, u"usage"_s, translatedAsset);
         data.synonyms = JsonAsset::textList(translated, u"synonyms"_s, translatedAsset);
+        if (const QStringList steps = stepCaptions(translated, translatedAsset); !steps.isEmpty())
+            data.steps = steps;
+        const QList<std::pair<QString, QString>> tells = lookalikeLines(translated);
+        for (auto &[knot, tell] : lookalikes)
+            for (const auto &[other, line] : tells)
+                if (other == knot)
+                    tell = line;
         data.history = u""_s;
         data.structure = u""_s;
         data.strength = u""_s;
         data.note = u""_s;
     }
 
-    // 8. Handed out while its related knots may still be arriving.
+    // 8. Handed out while its related knots and look-alikes may still be arriving.
+    for (const auto &[knot, tell] : std::as_const(lookalikes))
+        [[maybe_unused]] auto lookup = addLookalike(record, m_db.getKnotByNameKey(knot, lang), tell);
     co_return record;
 }
 

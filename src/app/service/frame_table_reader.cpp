@@ -179,4 +179,16 @@ QHash<QString, FrameLayout> readKnotFrameTable(const QByteArray &json, const QSt
     return table;
 }
 
+QList<int> readStepEnds(const QByteArray &json) {
+    const QJsonArray steps = QJsonDocument::fromJson(json).object().value(QLatin1String("steps")).toArray();
+    QList<int> ends;
+    for (const QJsonValue &v : steps) {
+        const double end = v.toDouble(-1);
+        if (!v.isDouble() || end < 1 || end > 1e6 || end != std::floor(end))
+            return {};
+        ends.append(int(end));
+    }
+    return ends;
+}
+
 } // namespace corvella

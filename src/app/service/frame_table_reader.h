@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 namespace corvella {
@@ -26,6 +27,11 @@ QHash<QString, FrameLayout> readFrameTable(const QByteArray &json, const QString
 /// through for the knot `image`: frameName(image, 1) to frameName(image, N), N at least 1.
 void checkNumberedFrames(const QHash<QString, FrameLayout> &table, const QString &image,
                          const QString &asset);
+
+/// The "steps" of a tying sheet's frame table: the last frame of each step. Empty when the
+/// table has none or they are not whole numbers; whether they fit the frames is the viewer's
+/// to judge.
+QList<int> readStepEnds(const QByteArray &json);
 
 /// readFrameTable, then checkNumberedFrames: the table of one of a knot's two sheets.
 QHash<QString, FrameLayout> readKnotFrameTable(const QByteArray &json, const QString &image,

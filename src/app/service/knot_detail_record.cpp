@@ -18,6 +18,18 @@ void KnotDetailRecord::appendRelatedKnot(const Knot &knot) {
     emit relatedKnotsChanged();
 }
 
+QVariantList KnotDetailRecord::lookalikeList() const {
+    QVariantList items;
+    for (const Lookalike &l : m_data.lookalikes)
+        items.append(QVariant::fromValue(l));
+    return items;
+}
+
+void KnotDetailRecord::appendLookalike(const Lookalike &lookalike) {
+    m_data.lookalikes.append(lookalike);
+    emit lookalikesChanged();
+}
+
 void KnotDetailRecord::setNotice(const QString &notice) {
     if (m_notice == notice)
         return;

@@ -32,6 +32,7 @@ class KnotDetailRecord : public QObject {
     Q_PROPERTY(QVariantList relatedKnots READ relatedKnotList NOTIFY relatedKnotsChanged)
     Q_PROPERTY(int relatedKnotCount READ relatedKnotCount NOTIFY relatedKnotsChanged)
     Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
+    Q_PROPERTY(QVariantList lookalikes READ lookalikeList NOTIFY lookalikesChanged)
 
 public:
     explicit KnotDetailRecord(KnotDetailData data, QObject *parent = nullptr);
@@ -47,6 +48,11 @@ public:
     /// Appends one related knot and announces it.
     void appendRelatedKnot(const Knot &knot);
 
+    /// The look-alikes found so far, each a Lookalike gadget, for QML.
+    QVariantList lookalikeList() const;
+    /// Appends one look-alike and announces it.
+    void appendLookalike(const Lookalike &lookalike);
+
     /// What the text area says instead of the sections; empty for a record read from its files.
     const QString &notice() const { return m_notice; }
     void setNotice(const QString &notice);
@@ -54,6 +60,7 @@ public:
 signals:
     void relatedKnotsChanged();
     void noticeChanged();
+    void lookalikesChanged();
 
 private:
     friend class DatabaseService; // completes the language-dependent fields before handing it out

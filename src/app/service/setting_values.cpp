@@ -13,7 +13,8 @@ namespace {
 const QStringList &knownSettings() {
     static const QStringList names{SettingKey::language,     SettingKey::displayMode,          SettingKey::tabbarCount,
                                    SettingKey::continuousLoop, SettingKey::repeatDelay,        SettingKey::sensitivity,
-                                   SettingKey::disableScreenTimeout, SettingKey::speedFactor};
+                                   SettingKey::disableScreenTimeout, SettingKey::speedFactor,
+                                   SettingKey::leftHanded,     SettingKey::pauseAfterStep};
     return names;
 }
 
@@ -50,7 +51,9 @@ bool isUsableSetting(const QString &name, const QString &value) {
         return value.isEmpty() || appLanguageCodes().contains(value);
     if (name == SettingKey::displayMode)
         return value == u"SYSTEM"_s || value == u"DARK"_s || value == u"LIGHT"_s;
-    if (name == SettingKey::tabbarCount || name == SettingKey::continuousLoop || name == SettingKey::disableScreenTimeout)
+    if (name == SettingKey::tabbarCount || name == SettingKey::continuousLoop ||
+        name == SettingKey::disableScreenTimeout || name == SettingKey::leftHanded ||
+        name == SettingKey::pauseAfterStep)
         return value == u"true"_s || value == u"false"_s;
     if (const std::optional<NumberRange> range = numberRange(name)) {
         const std::optional<double> n = finiteNumber(value);

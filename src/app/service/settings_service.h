@@ -35,6 +35,8 @@ inline const QString repeatDelay = QStringLiteral("repeat_delay");
 inline const QString sensitivity = QStringLiteral("sensitivity");
 inline const QString disableScreenTimeout = QStringLiteral("disable_screen_timeout");
 inline const QString speedFactor = QStringLiteral("speedfactor");
+inline const QString leftHanded = QStringLiteral("left_handed");
+inline const QString pauseAfterStep = QStringLiteral("pause_after_step");
 } // namespace SettingKey
 
 /// The app language code for a device locale. en_gb, pt_br and zh_tw when the lower-cased

@@ -3,8 +3,9 @@ import QtQuick.Controls.Material
 import Corvella
 
 // The knot viewer: the knot box, the speed slider and the descriptive sections, arranged for
-// portrait or landscape, over the control bar. Keys: Space play/pause, Left/Right step,
-// M mode, F flip, R rotate, Z zoom.
+// portrait or landscape, over the control bar, with the caption of the step on screen. Keys:
+// Space play/pause, Left/Right a frame, Page Up/Page Down a step, M mode, F flip, R rotate,
+// Z zoom.
 FocusScope {
     id: widget
 
@@ -27,6 +28,8 @@ FocusScope {
         case Qt.Key_Space: v.onPlayAction(); break;
         case Qt.Key_Left: v.onStepAction(true); break;
         case Qt.Key_Right: v.onStepAction(false); break;
+        case Qt.Key_PageUp: v.onPreviousStep(); break;
+        case Qt.Key_PageDown: v.onNextStep(); break;
         case Qt.Key_M: v.onModeAction(); break;
         case Qt.Key_F: v.onFlipAction(); break;
         case Qt.Key_R: v.onRotateAction(); break;
@@ -41,7 +44,10 @@ FocusScope {
         id: flick
 
         objectName: "knotTexts"
-        contentHeight: column.height + 24
+        // Unzoomed, the step caption sits over the top of the text area; the sections start below it.
+        readonly property real captionSpace: stepBand.visible && !widget.viewer.isZoomed ? stepBand.height : 0
+
+        contentHeight: column.height + 24 + captionSpace
         clip: true
         flickableDirection: Flickable.VerticalFlick
         opacity: widget.viewer.isZoomed ? 0 : 1
@@ -68,7 +74,7 @@ FocusScope {
         KnotSections {
             id: column
             x: 16
-            y: 12
+            y: 12 + flick.captionSpace
             width: flick.width - 32
             detail: widget.detail
         }
@@ -156,6 +162,27 @@ FocusScope {
             text: widget.viewer.speedText
             isVisible: widget.viewer.isSpeedChanging
         }
+    }
+
+    // The step caption: over the top of the text area, or, while zoomed, over the bottom edge of
+    // the knot box (kept above the control bar), as wide as the box where the screen allows.
+    StepCaption {
+        id: stepBand
+
+        readonly property real zoomedWidth: Math.min(knotBox.width, widget.width)
+        readonly property real textAreaX: widget.landscape ? widget.width - widget.screenW * 0.5 : 0
+
+        viewer: widget.viewer
+        langCode: widget.detail.data.langCode
+        translucent: widget.viewer.isZoomed
+        x: widget.viewer.isZoomed
+           ? Math.max(0, Math.min(widget.width - width, knotBox.x + (knotBox.width - width) / 2))
+           : textAreaX
+        y: widget.viewer.isZoomed
+           ? Math.min(knotBox.y + knotBox.height, widget.areaHeight) - height
+           : (widget.landscape ? 0 : widget.areaHeight - KnotDetailLayout.portraitTextHeight(false, widget.areaHeight))
+        width: widget.viewer.isZoomed ? zoomedWidth : (widget.landscape ? widget.screenW * 0.5 : widget.width)
+        height: implicitHeight
     }
 
     KnotControlBar {

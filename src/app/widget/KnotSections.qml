@@ -32,6 +32,7 @@ Column {
     BulletedList { width: sections.width; labelKey: "AKA"; langCode: sections.langCode; items: sections.knotData.synonyms }
     BulletedList { width: sections.width; labelKey: "ENGLISH_NAMES"; langCode: sections.langCode; items: sections.knotData.englishNames }
     RelatedList { width: sections.width; langCode: sections.langCode; knots: sections.detail.relatedKnots }
+    LookalikeList { width: sections.width; langCode: sections.langCode; lookalikes: sections.detail.lookalikes }
     DescriptionText { width: sections.width; labelKey: "ABOK"; langCode: sections.langCode; description: sections.knotData.abok }
     DescriptionText { width: sections.width; labelKey: "CLASSIFICATION"; langCode: sections.langCode; description: sections.knotData.typeLabel }
     DescriptionText { width: sections.width; labelKey: "STRUCTURE"; langCode: sections.langCode; description: sections.knotData.structure }

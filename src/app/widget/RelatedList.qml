@@ -40,38 +40,12 @@ Column {
         Repeater {
             model: section.knots
 
-            delegate: ItemDelegate {
-                id: tile
-
+            delegate: KnotTile {
                 required property var modelData
 
-                width: section.tileSize
-                padding: 0
-                focusPolicy: Qt.StrongFocus
-                Accessible.name: modelData.transText
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
-                onClicked: Router.replace("/KnotDetailPage", {
-                    "knot": tile.modelData,
-                    "langCode": section.langCode,
-                    "title": tile.modelData.transText
-                })
-
-                contentItem: Column {
-                    KnotIcon {
-                        key: tile.modelData.image
-                        width: section.tileSize
-                        height: section.tileSize
-                    }
-                    Text {
-                        width: section.tileSize
-                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-                        horizontalAlignment: Text.AlignHCenter
-                        text: TextUtil.capDisplayLength(tile.modelData.transText)
-                        font: CurrentTheme.theme.bodySmall.font
-                        color: CurrentTheme.theme.bodySmall.color
-                    }
-                }
+                knot: modelData
+                langCode: section.langCode
+                tileSize: section.tileSize
             }
         }
     }

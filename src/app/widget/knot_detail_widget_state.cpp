@@ -35,8 +35,13 @@ double decimalSetting(const QMap<QString, QString> &settings, const QString &nam
     return std::clamp(*value, range.low, range.high);
 }
 
-bool flagSetting(const QMap<QString, QString> &settings, const char *name) {
-    return settings.value(QString::fromLatin1(name)) == QLatin1String("true");
+bool flagSetting(const QMap<QString, QString> &settings, const QString &name) {
+    return settings.value(name) == QLatin1String("true");
+}
+
+/// The clock value that shows `frame` (1..frames) of a sequence of `frames`.
+double frameValue(int frame, int frames) {
+    return frames > 1 ? double(frame - 1) / double(frames - 1) : 0.0;
 }
 
 } // namespace
@@ -65,7 +70,7 @@ KnotDetailWidgetState::KnotDetailWidgetState(TickSource &ticks, ViewerServices s
 KnotDetailWidgetState::~KnotDetailWidgetState() { dispose(); }
 
 void KnotDetailWidgetState::setUp(const Knot &knot, const QString &langCode, const KnotSprites &sprites,
-                                  const QMap<QString, QString> &settings) {
+                                  const QMap<QString, QString> &settings, const QStringList &stepCaptions) {
     if (m_setUp)
         return; // a viewer keeps the sheets, settings and speed it started with
     // Its clocks run over the frame counts: a sheet without frames would leave nothing to show.
@@ -74,34 +79,101 @@ void KnotDetailWidgetState::setUp(const Knot &knot, const QString &langCode, con
             throw std::invalid_argument("the viewer needs both sheets of the knot, each with frames");
     m_knot = knot;
     m_totalRotation = m_defaultAngle = static_cast<double>(knot.initAngle);
-    m_continuousLoop = flagSetting(settings, "continuous_loop");
+    m_continuousLoop = flagSetting(settings, SettingKey::continuousLoop);
     m_repeatDelay = static_cast<int>(std::trunc(decimalSetting(settings, SettingKey::repeatDelay)));
     m_sensitivity = static_cast<int>(std::trunc(decimalSetting(settings, SettingKey::sensitivity)));
     const double speed = decimalSetting(settings, SettingKey::speedFactor);
-    m_disableScreenTimeout = flagSetting(settings, "disable_screen_timeout");
+    m_disableScreenTimeout = flagSetting(settings, SettingKey::disableScreenTimeout);
+    // A left-handed learner sees every knot mirrored from the start; the flip button still
+    // turns it back for this view.
+    m_isFlipped = flagSetting(settings, SettingKey::leftHanded);
+    m_pauseAfterStep = flagSetting(settings, SettingKey::pauseAfterStep);
     if (m_services.setWakeLock)
         m_services.setWakeLock(m_disableScreenTimeout);
     m_sprites = sprites;
     m_frameCount = sprites.sprites ? static_cast<int>(sprites.sprites->frameCount()) : 0;
     m_frameCount360 = sprites.sprites360 ? static_cast<int>(sprites.sprites360->frameCount()) : 0;
     m_speedFactor = speed;
+    m_steps = StepGuide(sprites.sprites->stepEnds(), stepCaptions, m_frameCount);
     m_setUp = true;
     createClocks();
     if (m_services.translate) {
         // Without it the pill reads ": " and the number.
         whenResult(m_services.translate(QStringLiteral("SPEED"), langCode), this,
                    [this](const QString &label) { m_speedLabel = label; });
+        if (hasSteps())
+            whenResult(m_services.translate(QStringLiteral("STEP_OF"), langCode), this, [this](const QString &label) {
+                m_stepOf = label;
+                emit stepChanged();
+            });
     }
+}
+
+QString KnotDetailWidgetState::stepLabel() const {
+    if (!hasSteps())
+        return {};
+    return QString(m_stepOf).replace(QLatin1String("%1"), QString::number(stepNumber()))
+        .replace(QLatin1String("%2"), QString::number(stepCount()));
+}
+
+// Runs on every tick of the tying clock and after every jump: follows the step the frame lies
+// in and, when pausing after each step, stops playback on the step's last frame.
+void KnotDetailWidgetState::onSequenceTick() {
+    if (!m_isSequence || !live())
+        return;
+    if (m_isPlaying && m_stopFrame > 0 && frameNumber() >= m_stopFrame) {
+        m_sequence->stop();
+        m_sequence->setValue(frameValue(m_stopFrame, m_frameCount));
+        m_stopFrame = 0;
+        m_isPlaying = false;
+        emit changed();
+    }
+    const int step = m_steps.stepOf(frameNumber());
+    if (step != m_stepIndex) {
+        m_stepIndex = step;
+        emit stepChanged();
+    }
+    emit frameChanged();
+}
+
+// Playback of the tying sequence (re)starts: where it is to stop next, if anywhere.
+void KnotDetailWidgetState::armStepStop() {
+    m_stopFrame = m_pauseAfterStep && m_isSequence ? m_steps.stopFrame(frameNumber()) : 0;
+}
+
+void KnotDetailWidgetState::showFrame() {
+    if (m_isSequence)
+        onSequenceTick();
+    else
+        emit frameChanged();
+}
+
+void KnotDetailWidgetState::jumpToFrame(int frame) {
+    if (!live() || !m_isSequence || !hasSteps())
+        return;
+    m_sequence->stop();
+    m_sequence->setValue(frameValue(frame, m_frameCount));
+    m_isPlaying = false;
+    emit changed();
+    onSequenceTick();
+}
+
+void KnotDetailWidgetState::onNextStep() {
+    if (live())
+        jumpToFrame(m_steps.nextFrame(frameNumber()));
+}
+
+void KnotDetailWidgetState::onPreviousStep() {
+    if (live())
+        jumpToFrame(m_steps.previousFrame(frameNumber()));
 }
 
 void KnotDetailWidgetState::createClocks() {
     m_sequence = std::make_unique<AnimationClock>(*m_ticks, sequenceDuration());
-    m_sequence->addTickListener([this] {
-        if (m_isSequence)
-            emit frameChanged();
-    });
+    m_sequence->addTickListener([this] { onSequenceTick(); });
     m_sequence->addStatusListener([this](ClockStatus s) { onSequenceStatus(s == ClockStatus::Completed); });
     m_sequence->forward();
+    armStepStop();
 
     m_turn = std::make_unique<AnimationClock>(*m_ticks, turnDuration());
     m_turn->addTickListener([this] {
@@ -174,8 +246,9 @@ void KnotDetailWidgetState::onPlayAction() {
         m_isPlaying ? m_turn->stop() : m_turn->repeat();
     }
     m_isPlaying = !m_isPlaying;
+    armStepStop();
     emit changed();
-    emit frameChanged();
+    showFrame();
 }
 
 void KnotDetailWidgetState::onModeAction() {
@@ -192,8 +265,9 @@ void KnotDetailWidgetState::onModeAction() {
     }
     m_isSequence = !m_isSequence;
     m_isPlaying = true;
+    armStepStop();
     emit changed();
-    emit frameChanged();
+    showFrame();
 }
 
 void KnotDetailWidgetState::onStepAction(bool backward) {
@@ -213,7 +287,7 @@ void KnotDetailWidgetState::onStepAction(bool backward) {
     }
     m_isPlaying = false;
     emit changed();
-    emit frameChanged();
+    showFrame();
 }
 
 void KnotDetailWidgetState::onSequenceStatus(bool completed) {
@@ -238,8 +312,9 @@ void KnotDetailWidgetState::restartSequence() {
     m_sequence->setValue(0);
     m_sequence->forward();
     m_isPlaying = true;
+    armStepStop();
     emit changed();
-    emit frameChanged();
+    showFrame();
 }
 
 // --- speed ---
@@ -261,8 +336,9 @@ void KnotDetailWidgetState::sliderAction(double value) {
     if (m_isSequence && m_sequence->status() == ClockStatus::Completed)
         m_sequence->reset();
     m_isPlaying = true;
+    armStepStop();
     emit changed();
-    emit frameChanged();
+    showFrame();
 }
 
 void KnotDetailWidgetState::sliderEnd(double value) {

@@ -6,6 +6,7 @@
 #include "model/knot.h"
 #include "model/knot_sprites.h"
 #include "model/sprite_sheet.h"
+#include "step_guide.h"
 
 #include <QFuture>
 #include <QMap>
@@ -54,6 +55,11 @@ class KnotDetailWidgetState : public QObject {
     Q_PROPERTY(int mirrorDuration READ mirrorDuration CONSTANT)
     Q_PROPERTY(int zoomDuration READ zoomDuration CONSTANT)
     Q_PROPERTY(int upsideDownDuration READ upsideDownDuration CONSTANT)
+    Q_PROPERTY(bool hasSteps READ hasSteps NOTIFY changed)
+    Q_PROPERTY(int stepCount READ stepCount NOTIFY changed)
+    Q_PROPERTY(int stepNumber READ stepNumber NOTIFY stepChanged)
+    Q_PROPERTY(QString stepCaption READ stepCaption NOTIFY stepChanged)
+    Q_PROPERTY(QString stepLabel READ stepLabel NOTIFY stepChanged)
 
 public:
     static constexpr int kMirrorMs = 500;
@@ -67,9 +73,10 @@ public:
 
     /// Prepares the viewer once. Throws std::invalid_argument when a sheet is missing or has no
     /// frames, or a number the settings must hold (repeat_delay, sensitivity, speedfactor) is
-    /// missing or not a decimal number.
+    /// missing or not a decimal number. `stepCaptions` tell the steps the tying sheet marks;
+    /// without them (or when they do not match) the viewer shows no steps.
     void setUp(const Knot &knot, const QString &langCode, const KnotSprites &sprites,
-               const QMap<QString, QString> &settings);
+               const QMap<QString, QString> &settings, const QStringList &stepCaptions = {});
     bool isSetUp() const { return m_setUp; }
     /// Set up and not yet gone: the clocks exist.
     bool live() const { return m_setUp && !m_disposed; }
@@ -77,6 +84,10 @@ public:
     Q_INVOKABLE void onPlayAction();
     Q_INVOKABLE void onModeAction();
     Q_INVOKABLE void onStepAction(bool backward);
+    /// The first frame of the next step; pauses like a swipe step.
+    Q_INVOKABLE void onNextStep();
+    /// The first frame of this step, or of the one before when already there; pauses.
+    Q_INVOKABLE void onPreviousStep();
     Q_INVOKABLE void sliderStart();
     Q_INVOKABLE void sliderAction(double value);
     Q_INVOKABLE void sliderEnd(double value);
@@ -118,6 +129,14 @@ public:
     int mirrorDuration() const { return kMirrorMs; }
     int zoomDuration() const { return kZoomMs; }
     int upsideDownDuration() const { return kUpsideDownMs; }
+    bool hasSteps() const { return !m_steps.isEmpty(); }
+    int stepCount() const { return m_steps.count(); }
+    /// The step of the shown tying frame, from 1; 0 without steps.
+    int stepNumber() const { return hasSteps() ? m_stepIndex + 1 : 0; }
+    QString stepCaption() const { return m_steps.caption(m_stepIndex); }
+    /// "Step 2 of 5" in the viewer's language; empty without steps.
+    QString stepLabel() const;
+    bool pausesAfterEachStep() const { return m_pauseAfterStep; }
     /// The pair of sheets the viewer draws from, as it got them at set-up.
     const KnotSprites &sprites() const { return m_sprites; }
     int frameCount() const { return m_frameCount; }
@@ -134,6 +153,8 @@ signals:
     void changed();
     /// The active clock ticked: the frame element shows a new frame.
     void frameChanged();
+    /// The tying frame moved into another step.
+    void stepChanged();
 
 private:
     struct Tween {
@@ -147,6 +168,10 @@ private:
     double restingAngle() const;
     double sequenceDuration() const;
     double turnDuration() const;
+    void jumpToFrame(int frame);
+    void showFrame();
+    void armStepStop();
+    void onSequenceTick();
 
     QPointer<TickSource> m_ticks; // the page's; a test may let it go first
     ViewerServices m_services;
@@ -180,6 +205,12 @@ private:
     QString m_speedLabel;
     double m_dragDistance = 0;
     QPointer<QObject> m_frameItem;
+
+    StepGuide m_steps;
+    int m_stepIndex = 0;
+    QString m_stepOf = QStringLiteral("%1 / %2"); // until the language's wording arrives
+    bool m_pauseAfterStep = false;
+    int m_stopFrame = 0; ///< while playing with pauses: the frame playback stops at; 0 for none
 };
 
 } // namespace corvella

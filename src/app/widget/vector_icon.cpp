@@ -286,6 +286,21 @@ const std::map<QString, Painter> &shapes() {
              p.fillRect(QRectF(6.5, 5, 4, 14), c);
              p.fillRect(QRectF(13.5, 5, 4, 14), c);
          }},
+        // A step forward or back: a triangle against a bar.
+        {u"skip_next"_s,
+         [](QPainter &p, const QColor &c) {
+             QPainterPath step = polyline({{6, 6}, {14.5, 12}, {6, 18}});
+             step.closeSubpath();
+             p.fillPath(step, c);
+             p.fillRect(QRectF(16, 6, 2.5, 12), c);
+         }},
+        {u"skip_previous"_s,
+         [](QPainter &p, const QColor &c) {
+             QPainterPath step = polyline({{18, 6}, {9.5, 12}, {18, 18}});
+             step.closeSubpath();
+             p.fillPath(step, c);
+             p.fillRect(QRectF(5.5, 6, 2.5, 12), c);
+         }},
     };
     return table;
 }
