@@ -77,10 +77,12 @@ TEST(NavigationMenu, EntriesFollowTheLanguage) {
         const char *settingsLabel;
     };
     const Case cases[] = {
-        // The fixture has no German share subject, so the share entry stays away too.
-        {"de_de", {u"menuEntry_RATE_APP"_s, u"otherAppsHeading"_s, u"otherAppEntry"_s}, "Einstellungen"},
-        // Nor is there a Russian one: the menu keeps only its fixed entries.
-        {"ru_ru", {}, "Настройки"},
+        // The fixture has no German share subject, so the share entry stays away; every language
+        // has a glossary.
+        {"de_de", {u"menuEntry_RATE_APP"_s, u"menuEntry_GLOSSARY"_s, u"otherAppsHeading"_s, u"otherAppEntry"_s},
+         "Einstellungen"},
+        // Nor is there a Russian one: the menu keeps its fixed entries and the glossary.
+        {"ru_ru", {u"menuEntry_GLOSSARY"_s}, "Настройки"},
         {"en_us", everything, "Settings"},
     };
     for (const Case &c : cases) {

@@ -140,6 +140,28 @@ TEST(AssetCheck, TextChecksReportEachGapOnItsOwnLine) {
          "assets/json/knotData/de_de/bowline.json: usage of bowline in de_de is 10001 characters long; the "
          "app "
          "shows at most 10000"},
+        // The teaching texts: as many step captions as English has, look-alikes that are other
+        // knots, and a glossary term for every English key.
+        {nullptr, "assets/json/knotData/de_de/bowline.json",
+         R"({"title": "Palstek", "usage": "", "synonyms": [], "steps": ["a", "b"], "lookalikes": []})",
+         "assets/json/knotData/de_de/bowline.json: 2 step captions for 3 English steps"},
+        {nullptr, "assets/json/knotData/de_de/bowline.json",
+         R"({"title": "Palstek", "usage": "", "synonyms": [], "steps": ["a", " ", "c"], "lookalikes": []})",
+         "assets/json/knotData/de_de/bowline.json: no step captions (or an empty one)"},
+        {nullptr, "assets/json/knotData/en_us/overhand_knot.json",
+         R"({"name": "", "title": "", "note": "", "purpose": "", "usage": "", "showWarning": false, "history": "",
+             "synonyms": [], "related": [], "abok": "", "type": "STOPPER", "structure": "", "strength": "",
+             "steps": ["a", "b"], "lookalikes": [{"knot": "granny_knot", "tell": "x"}]})",
+         "assets/json/knotData/en_us/overhand_knot.json: look-alikes that are not other knots, or without a line: "
+         "granny_knot"},
+        {nullptr, "assets/json/knotData/en_us/overhand_knot.json",
+         R"({"name": "", "title": "", "note": "", "purpose": "", "usage": "", "showWarning": false, "history": "",
+             "synonyms": [], "related": [], "abok": "", "type": "STOPPER", "structure": "", "strength": "",
+             "steps": ["a", "b"], "lookalikes": []})",
+         "assets/json/knotData/en_us/overhand_knot.json: 2 steps; a knot is taught in 3 to 7"},
+        {nullptr, "assets/json/glossary/de_de.json",
+         R"([{"key": "bight", "name": "Bucht", "image": "", "definition": "", "see": ""}])",
+         "assets/json/glossary/de_de.json: no terms for the English keys loop"},
         {nullptr, "assets/json/warning.json", R"({"en_us": "Careful."})",
          "assets/json/warning.json: no warning for de_de"},
         {nullptr, "assets/json/knotTypes/de_de.json", R"({"STOPPER": "Stopper"})",
@@ -254,15 +276,45 @@ QByteArray pngHeader(quint32 width, quint32 height) {
     return bytes;
 }
 
+/// A frame table of `count` frames with "steps" set to `ends`.
+QByteArray tableWithSteps(int count, const QJsonArray &ends) {
+    QJsonObject t = QJsonDocument::fromJson(table(count)).object();
+    t.insert(u"steps"_s, ends);
+    return QJsonDocument(t).toJson();
+}
+
+TEST(SheetChecks, StepsRiseToTheLastFrameOnePerCaption) {
+    struct Case {
+        const char *what;
+        QByteArray json;
+        int captions;
+        const char *line; // "" for none
+    };
+    const Case cases[] = {
+        {"three steps, three captions", tableWithSteps(60, {20, 40, 60}), 3, ""},
+        {"no steps", table(60), 3, "t.json: no \"steps\": give the model steps"},
+        {"two steps end together", tableWithSteps(60, {20, 20, 60}), 3, "t.json: steps must rise from frame 1 to frame 60"},
+        {"a step before the first frame", tableWithSteps(60, {0, 30, 60}), 3, "t.json: steps must rise from frame 1 to frame 60"},
+        {"past the last frame", tableWithSteps(60, {20, 61}), 2, "t.json: steps must rise from frame 1 to frame 60"},
+        {"short of the last frame", tableWithSteps(60, {20, 40, 59}), 3,
+         "t.json: the last step ends at frame 59, not at the last frame 60"},
+        {"a caption short", tableWithSteps(60, {20, 40, 60}), 4, "t.json: 3 steps for 4 captions"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(lines(checkStepEnds(c.json, 60, c.captions, u"t.json"_s)), std::string(c.line));
+    }
+}
+
 TEST(SheetChecks, KnotSheetsIconsAndCrossings) {
     QTemporaryDir root;
     const QString sprites = root.filePath(u"assets/sprites/"_s);
     writeFile(sprites + u"k.png"_s, pngHeader(1000, 100));
-    writeFile(sprites + u"k.json"_s, table(60));
+    writeFile(sprites + u"k.json"_s, tableWithSteps(60, {30, 60}));
     writeFile(sprites + u"k360.png"_s, pngHeader(5000, 100));
     writeFile(sprites + u"k360.json"_s, table(72));
     writeFile(sprites + u"n.png"_s, pngHeader(1000, 100));
-    EXPECT_EQ(lines(checkKnotSheets(root.path(), {u"k"_s, u"m"_s, u"n"_s})),
+    EXPECT_EQ(lines(checkKnotSheets(root.path(), {u"k"_s, u"m"_s, u"n"_s}, {{u"k"_s, 2}})),
               "assets/sprites/k360.png: 5000 x 100 pixels, more than 4096 on a side\n"
               "assets/sprites/n.json: missing\n"
               "assets/sprites/n360.png: missing or not a PNG\n"

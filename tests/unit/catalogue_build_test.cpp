@@ -135,7 +135,7 @@ TEST_F(GeneratedCatalogue, TheAppsQueriesFindTheRowsTheyNeed) {
 
     // Settings with their defaults and every language under its own name, pt_br included.
     const SettingsMap settings = await(db.getAllSettings());
-    EXPECT_EQ(settings.size(), 8);
+    EXPECT_EQ(settings.size(), 10);
     EXPECT_EQ(settings.value(u"speedfactor"_s), u"0.50"_s);
     Texts languages;
     for (const Language &language : await(db.getLanguages()))
@@ -178,7 +178,7 @@ TEST_F(GeneratedCatalogue, TheDataServiceReadsTheTextAssets) {
 
     EXPECT_EQ(await(service.getEula(u"en_gb"_s)).p7, u"Seven"_s);
     const QList<GlossaryItem> glossary = await(service.getGlossary(u"de_de"_s));
-    ASSERT_EQ(glossary.size(), 1);
+    ASSERT_EQ(glossary.size(), 2);
     EXPECT_EQ(glossary[0].image, u"bowline"_s);
 }
 
@@ -238,6 +238,13 @@ TEST(CatalogueBuild, SourceErrorsNameFileAndKey) {
          "languages/de_de.json: categories.BASICS: not a category of catalogue.json"},
         {"languages/de_de.json", "\"p7\": \"Sieben\"", "\"p8\": \"Acht\"",
          "languages/de_de.json: eula.p8: not one of"},
+        {"knots/bowline.json", "\"steps\": [\"Lege ein kleines Auge.\", ", "\"steps\": [",
+         "knots/bowline.json: texts.de_de.steps: 2 captions for 3 English steps"},
+        {"knots/overhand_knot.json", "\"related\": [\"bowline\"],",
+         "\"related\": [\"bowline\"], \"lookalikes\": [{\"knot\": \"bowline\", \"tell\": \"x\"}],",
+         "knots/overhand_knot.json: description.related: bowline is a look-alike; list it there only"},
+        {"languages/de_de.json", "{ \"key\": \"loop\"", "{ \"key\": \"bight\"",
+         "languages/de_de.json: glossary[1].key: bight is used by two terms"},
         {"languages/de_de.json", "\"see\": \"\"", "\"see\": null",
          "languages/de_de.json: glossary[0].see: expected text, found null"},
         {"catalogue.json", "\"type\": \"TYPE\"", "\"type\": \"KIND\"",

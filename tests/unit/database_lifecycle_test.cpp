@@ -338,7 +338,7 @@ TEST_P(DamagedStart, IsRepairedKeepingWhatIsReadableAndTheDamagedFile) {
     if (!settingsKept)
         EXPECT_TRUE(record->lost.contains(QStringLiteral("settings")));
     // A new database has a row for every setting and install dates, whatever was lost.
-    EXPECT_EQ(s.settings.size(), 8);
+    EXPECT_EQ(s.settings.size(), 10);
     EXPECT_FALSE(s.version[QStringLiteral("versionInstallDate")].isNull());
     EXPECT_FALSE(s.version[QStringLiteral("firstInstallDate")].isNull());
 

@@ -364,6 +364,8 @@ TEST_F(DatabaseQueries, AllSettingsByName) {
         {u"disable_screen_timeout"_s, u"false"_s},
         {u"displaymode"_s, u"SYSTEM"_s},
         {u"language"_s, u""_s},
+        {u"left_handed"_s, u"false"_s},
+        {u"pause_after_step"_s, u"false"_s},
         {u"repeat_delay"_s, u"2.0"_s},
         {u"sensitivity"_s, u"10.0"_s},
         {u"speedfactor"_s, u"0.50"_s},
@@ -384,14 +386,14 @@ TEST_F(DatabaseQueries, SaveSettingUpdatesAndReadsBack) {
     const SettingsMap settings = await(db.getAllSettings());
     EXPECT_EQ(settings.value(u"displaymode"_s), u"DARK"_s);
     EXPECT_EQ(settings.value(u"speedfactor"_s), u"0.50"_s);
-    EXPECT_EQ(settings.size(), 8);
+    EXPECT_EQ(settings.size(), 10);
 }
 
 TEST_F(DatabaseQueries, SaveSettingWithoutRowInsertsNothingAndFails) {
     EXPECT_NE(failureOf(db.saveSetting(Setting(u"no_such_setting"_s, u"1"_s))), QString());
     const SettingsMap settings = await(db.getAllSettings());
     EXPECT_FALSE(settings.contains(u"no_such_setting"_s));
-    EXPECT_EQ(settings.size(), 8);
+    EXPECT_EQ(settings.size(), 10);
 }
 
 TEST_F(DatabaseQueries, LanguagesByCode) {

@@ -417,6 +417,29 @@ TEST_F(DatabaseServiceTest, RelatedKeyNamingNoKnotIsLeftOut) {
     EXPECT_EQ(record->data().typeLabel(), u"Hitch"_s);
 }
 
+// A look-alike has its own row: it is looked up like a related knot, left out when the
+// catalogue lacks it, and not repeated among the related knots; the step captions come in the
+// record's language.
+TEST_F(DatabaseServiceTest, LookalikesAndStepCaptions) {
+    const auto record = h.detail("reef_knot", "en_us");
+    ASSERT_EQ(record->data().lookalikes.size(), 1);
+    EXPECT_EQ(record->data().lookalikes[0].knot.transText, u"Square Knot"_s);
+    EXPECT_EQ(record->data().lookalikes[0].tell, u"The macramé knot is tied around filler cords."_s);
+    EXPECT_EQ(names(record->relatedKnots()), Texts{"Sheet Bend"});
+    EXPECT_EQ(record->lookalikeList().size(), 1);
+    EXPECT_EQ(record->data().steps.size(), 3);
+    EXPECT_TRUE(record->data().steps[0].startsWith(u"Cross the two ends"_s));
+
+    const auto portuguese = h.detail("reef_knot", "pt_br");
+    EXPECT_EQ(portuguese->data().steps.value(2), u"Puxe as duas pontas para apertar."_s);
+    EXPECT_TRUE(portuguese->data().lookalikes.isEmpty()) << "the macramé knot has no name in pt_pt";
+
+    // A knot without steps or look-alikes has none.
+    const auto bowline = h.detail("bowline", "en_us");
+    EXPECT_TRUE(bowline->data().steps.isEmpty());
+    EXPECT_TRUE(bowline->data().lookalikes.isEmpty());
+}
+
 // The related knots arrive after the record: each one is announced, and QML reads them as a
 // list of Knot gadgets.
 TEST_F(DatabaseServiceTest, RelatedKnotsAreAnnouncedAsTheyArrive) {

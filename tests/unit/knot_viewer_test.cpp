@@ -1,16 +1,19 @@
 // The knot viewer's timeline and gestures on a manual tick source: durations, frame mapping,
-// steps, loop, speed, twist, swipe, zoom and double tap.
+// steps, loop, speed, twist, swipe, zoom and double tap; the steps of the tying sequence with
+// their captions, the step buttons and the pause after each step; the left-handed start.
 
 #include "service/image_service.h"
 #include "widget/animation_clock.h"
 #include "widget/knot_detail_widget_state.h"
 #include "widget/knot_timing.h"
+#include "widget/step_guide.h"
 #include "widget/tick_source.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QPromise>
+#include <QSignalSpy>
 
 #include <cmath>
 
@@ -41,10 +44,10 @@ struct Viewer {
 
     ViewerServices services() {
         ViewerServices s;
-        s.translate = [](const QString &, const QString &) {
+        s.translate = [](const QString &key, const QString &) {
             QPromise<QString> p;
             p.start();
-            p.addResult(u"Speed"_s);
+            p.addResult(key == u"STEP_OF"_s ? u"Step %1 of %2"_s : u"Speed"_s);
             p.finish();
             return p.future();
         };
@@ -54,12 +57,15 @@ struct Viewer {
     }
 
     explicit Viewer(int frames = 100, int turnFrames = 72, QMap<QString, QString> s = settings(),
-                    int initAngle = 0, int zoomAngle = 0) {
+                    int initAngle = 0, int zoomAngle = 0, const QList<int> &stepEnds = {},
+                    const QStringList &captions = {}) {
         Knot knot;
         knot.image = u"k"_s;
         knot.initAngle = initAngle;
         knot.zoomAngle = zoomAngle;
-        state.setUp(knot, u"en_us"_s, {sheetOf(u"k"_s, frames), sheetOf(u"k"_s, turnFrames)}, s);
+        auto sequence = sheetOf(u"k"_s, frames);
+        sequence->setStepEnds(stepEnds);
+        state.setUp(knot, u"en_us"_s, {sequence, sheetOf(u"k"_s, turnFrames)}, s, captions);
         QCoreApplication::processEvents(); // the speed label arrives
     }
     int frame() const { return state.frameNumber(); }
@@ -294,4 +300,102 @@ TEST(KnotGesturesTest, ZoomGrowsAndTurnsToTheZoomAngle) {
     landscape.state.onDoubleTapReset(); // resting at 0: zooms out without turning
     EXPECT_FALSE(landscape.state.isZoomed());
     EXPECT_EQ(landscape.state.defaultAngle(), 0);
+}
+
+// --- the steps of the tying sequence ---
+
+TEST(StepGuideTest, StepsJumpsAndStopsOfATenFrameSequence) {
+    const StepGuide guide({3, 6, 10}, {u"a"_s, u"b"_s, u"c"_s}, 10);
+    ASSERT_EQ(guide.count(), 3);
+    struct Case {
+        int frame, step, next, previous, stop;
+    };
+    const Case cases[] = {
+        {1, 0, 4, 1, 3},  {3, 0, 4, 1, 6},   {4, 1, 7, 1, 6},   {5, 1, 7, 4, 6},
+        {6, 1, 7, 4, 0},  {7, 2, 7, 4, 0},   {8, 2, 8, 7, 0},   {10, 2, 10, 7, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.frame);
+        EXPECT_EQ(guide.stepOf(c.frame), c.step);
+        EXPECT_EQ(guide.nextFrame(c.frame), c.next);
+        EXPECT_EQ(guide.previousFrame(c.frame), c.previous);
+        EXPECT_EQ(guide.stopFrame(c.frame), c.stop);
+    }
+    EXPECT_EQ(guide.caption(1), u"b"_s);
+}
+
+TEST(StepGuideTest, StepsThatDoNotFitTheFramesOrCaptionsAreNotShown) {
+    const QStringList three{u"a"_s, u"b"_s, u"c"_s};
+    EXPECT_TRUE(StepGuide({3, 6, 9}, three, 10).isEmpty()) << "short of the last frame";
+    EXPECT_TRUE(StepGuide({3, 3, 10}, three, 10).isEmpty()) << "not rising";
+    EXPECT_TRUE(StepGuide({3, 10}, three, 10).isEmpty()) << "a caption too many";
+    EXPECT_TRUE(StepGuide({}, {}, 10).isEmpty());
+    EXPECT_FALSE(StepGuide({3, 6, 10}, three, 10).isEmpty());
+}
+
+TEST(KnotStepsTest, StepButtonsJumpPauseAndTheCaptionFollows) {
+    Viewer v(10, 72, settings(), 0, 0, {3, 6, 10}, {u"Loop"_s, u"Tuck"_s, u"Pull"_s});
+    ASSERT_TRUE(v.state.hasSteps());
+    EXPECT_EQ(v.state.stepLabel(), u"Step 1 of 3"_s);
+    EXPECT_EQ(v.state.stepCaption(), u"Loop"_s);
+    QSignalSpy stepChanges(&v.state, &KnotDetailWidgetState::stepChanged);
+
+    v.state.onNextStep();
+    EXPECT_FALSE(v.state.isPlaying());
+    EXPECT_EQ(v.frame(), 4);
+    EXPECT_EQ(v.state.stepLabel(), u"Step 2 of 3"_s);
+    EXPECT_EQ(v.state.stepCaption(), u"Tuck"_s);
+    EXPECT_EQ(stepChanges.count(), 1);
+    v.run(1000);
+    EXPECT_EQ(v.frame(), 4) << "a step pauses like a swipe";
+
+    v.state.onNextStep();
+    v.state.onNextStep(); // already in the last step
+    EXPECT_EQ(v.frame(), 7);
+    v.state.onStepAction(false);
+    v.state.onPreviousStep(); // back to the first frame of this step
+    EXPECT_EQ(v.frame(), 7);
+    v.state.onPreviousStep(); // already there: the step before
+    EXPECT_EQ(v.frame(), 4);
+    EXPECT_EQ(v.state.stepNumber(), 2);
+
+    // The full turn has no steps to jump between.
+    v.state.onModeAction();
+    v.state.onNextStep();
+    EXPECT_FALSE(v.state.isSequence());
+    EXPECT_TRUE(v.state.isPlaying());
+}
+
+TEST(KnotStepsTest, PausingAfterEachStepStopsOnEveryStepsLastFrame) {
+    QMap<QString, QString> s = settings();
+    s.insert(u"pause_after_step"_s, u"true"_s);
+    Viewer v(10, 72, s, 0, 0, {3, 6, 10}, {u"a"_s, u"b"_s, u"c"_s});
+    for (int end : {3, 6}) {
+        SCOPED_TRACE(end);
+        v.run(20000);
+        EXPECT_FALSE(v.state.isPlaying());
+        EXPECT_EQ(v.frame(), end);
+        v.state.onPlayAction();
+        EXPECT_TRUE(v.state.isPlaying());
+    }
+    v.run(20000); // the last step runs to the end
+    EXPECT_EQ(v.frame(), 10);
+    EXPECT_EQ(v.state.sequenceClock()->status(), ClockStatus::Completed);
+
+    // Without the setting, the same steps play through.
+    Viewer plain(10, 72, settings(), 0, 0, {3, 6, 10}, {u"a"_s, u"b"_s, u"c"_s});
+    plain.run(20000);
+    EXPECT_EQ(plain.frame(), 10);
+}
+
+TEST(KnotStepsTest, LeftHandedOpensMirroredAndTheFlipStillTurnsItBack) {
+    QMap<QString, QString> s = settings();
+    s.insert(u"left_handed"_s, u"true"_s);
+    Viewer v(10, 72, s);
+    EXPECT_TRUE(v.state.isFlipped());
+    EXPECT_EQ(v.state.mirrorAngle(), 180.0);
+    v.state.onFlipAction();
+    EXPECT_FALSE(v.state.isFlipped());
+    EXPECT_FALSE(Viewer(10, 72, settings()).state.isFlipped());
+    EXPECT_FALSE(v.state.hasSteps()) << "a sheet without steps shows none";
 }

@@ -76,18 +76,16 @@ TEST(NavigationEntries, RowsByLanguage) {
          common +
              QStringList{u"action:RATE_APP"_s, u"route:CONTACT_US"_s, u"route:ABOUT"_s, u"route:GLOSSARY"_s} +
              otherApp},
+        // Every language has a glossary.
         {"de_de", true,
          common +
-             QStringList{u"action:RATE_APP"_s, u"action:SHARE"_s, u"route:CONTACT_US"_s, u"route:ABOUT"_s} +
+             QStringList{u"action:RATE_APP"_s, u"action:SHARE"_s, u"route:CONTACT_US"_s, u"route:ABOUT"_s,
+                         u"route:GLOSSARY"_s} +
              otherApp},
-        // No rating, no heading, no other app, no glossary.
+        // No rating, no heading, no other app.
         {"ru_ru", true,
-         common + QStringList{u"action:SHARE"_s, u"route:CONTACT_US"_s, u"route:ABOUT"_s, u"space"_s}},
-        // Only the exact codes count.
-        {"en", true,
-         common +
-             QStringList{u"action:RATE_APP"_s, u"action:SHARE"_s, u"route:CONTACT_US"_s, u"route:ABOUT"_s} +
-             otherApp},
+         common + QStringList{u"action:SHARE"_s, u"route:CONTACT_US"_s, u"route:ABOUT"_s, u"route:GLOSSARY"_s,
+                              u"space"_s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.lang);
@@ -126,11 +124,11 @@ TEST(NavigationMenuState, RebuildsInTheNewLanguageAfterANotification) {
     m.state.start();
     ASSERT_TRUE(waitUntil([&] { return rowNames(m.state.entries()).contains(u"route:GLOSSARY"_s); }));
 
-    // The fixture has no German share subject: the share row goes, and so does the glossary.
+    // The fixture has no German share subject: the share row goes; the glossary stays.
     m.h.settings.saveLanguage(u"de_de"_s);
     ASSERT_TRUE(waitUntil([&] { return m.state.language()->value().toString() == u"de_de"_s; }));
     ASSERT_TRUE(waitUntil([&] { return !rowNames(m.state.entries()).contains(u"action:SHARE"_s); }));
-    EXPECT_FALSE(rowNames(m.state.entries()).contains(u"route:GLOSSARY"_s));
+    EXPECT_TRUE(rowNames(m.state.entries()).contains(u"route:GLOSSARY"_s));
     QQuickItem anchor;
     m.state.share(&anchor);
     EXPECT_TRUE(m.h.shareSheet->shared.isEmpty());

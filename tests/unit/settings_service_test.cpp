@@ -33,6 +33,7 @@ QString q(const char *utf8) {
 SettingsMap fixtureSettings() {
     return {{u"continuous_loop"_s, u"false"_s}, {u"disable_screen_timeout"_s, u"false"_s},
             {u"displaymode"_s, u"SYSTEM"_s},    {u"language"_s, u""_s},
+            {u"left_handed"_s, u"false"_s},     {u"pause_after_step"_s, u"false"_s},
             {u"repeat_delay"_s, u"2.0"_s},      {u"sensitivity"_s, u"10.0"_s},
             {u"speedfactor"_s, u"0.50"_s},      {u"tabbar_count"_s, u"false"_s}};
 }
@@ -212,6 +213,7 @@ TEST(SettingValues, UsableValuesByKey) {
         {"sensitivity", "2.9", false},   {"sensitivity", "33", false},     {"sensitivity", "", false},
         {"tabbar_count", "true", true},  {"tabbar_count", "false", true},  {"tabbar_count", "TRUE", false},
         {"continuous_loop", "1", false}, {"disable_screen_timeout", "", false},
+        {"left_handed", "true", true},   {"left_handed", "on", false},     {"pause_after_step", "", false},
         {"displaymode", "SYSTEM", true}, {"displaymode", "DARK", true},    {"displaymode", "LIGHT", true},
         {"displaymode", "dark", false},  {"displaymode", "", false},       {"language", "", true},
         {"language", "pt_br", true},     {"language", "xx_yy", false},     {"language", "de", false},
@@ -233,7 +235,8 @@ TEST_F(SettingsServiceTest, UnusableValuesReadAsTheirDefaultsAndAreStoredBack) {
     const Case cases[] = {
         {"speedfactor", nullptr, "0.50"},    {"tabbar_count", "yes", "false"},   {"continuous_loop", "", "false"},
         {"repeat_delay", "11.0", "2.0"},     {"sensitivity", "abc", "10.0"},     {"displaymode", "BLUE", "SYSTEM"},
-        {"disable_screen_timeout", nullptr, "false"},
+        {"disable_screen_timeout", nullptr, "false"}, {"left_handed", "1", "false"},
+        {"pause_after_step", nullptr, "false"},
     };
     SettingsMap expected = fixtureSettings();
     expected[u"language"_s] = u"fr_fr"_s;

@@ -37,6 +37,9 @@ inline const QStringList kUsedLabels = [] {
     for (const char *key : {"DATA_FAVORITES_LOST", "DATA_KEPT", "DATA_OK", "DATA_REPAIRED", "DATA_SETTINGS_LOST",
                             "DATA_START_FAILED", "DATA_UNWRITABLE"})
         keys << QString::fromLatin1(key);
+    // The steps of the tying sequence, the look-alikes and the two teaching settings.
+    for (const char *key : {"LEFT_HANDED", "LOOKALIKES", "NEXT_STEP", "PAUSE_AFTER_STEP", "PREVIOUS_STEP", "STEP_OF"})
+        keys << QString::fromLatin1(key);
     return keys;
 }();
 

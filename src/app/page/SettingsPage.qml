@@ -212,6 +212,48 @@ Page {
                 }
             }
 
+            SettingRow {
+                id: pauseRow
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: settingsState.switchRowWidth(page.screenWidth, page.screenHeight)
+                labelKey: "PAUSE_AFTER_STEP"
+                langCode: page.langCode
+                tooltip: "Stop the animation at the end of each step until play is pressed"
+
+                Switch {
+                    objectName: "pauseAfterStepSwitch"
+                    checked: settingsState.pauseAfterStep
+                    Accessible.name: pauseRow.labelText
+                    Keys.onReturnPressed: {
+                        toggle();
+                        toggled();
+                    }
+                    onToggled: settingsState.onPauseAfterStep(checked)
+                }
+            }
+
+            SettingRow {
+                id: leftHandedRow
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: settingsState.switchRowWidth(page.screenWidth, page.screenHeight)
+                labelKey: "LEFT_HANDED"
+                langCode: page.langCode
+                tooltip: "Open every knot mirrored, as it is tied with the left hand"
+
+                Switch {
+                    objectName: "leftHandedSwitch"
+                    checked: settingsState.leftHanded
+                    Accessible.name: leftHandedRow.labelText
+                    Keys.onReturnPressed: {
+                        toggle();
+                        toggled();
+                    }
+                    onToggled: settingsState.onLeftHanded(checked)
+                }
+            }
+
             SectionHeading {
                 width: parent.width
                 labelKey: "MISCELLANEOUS"

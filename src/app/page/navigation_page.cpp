@@ -21,10 +21,6 @@ bool isRussian(const QString &code) {
     return code == u"ru_ru"_s;
 }
 
-bool isEnglish(const QString &code) {
-    return code == u"en_us"_s || code == u"en_gb"_s;
-}
-
 QVariantMap route(const QString &icon, const QString &label, const QString &name, bool closesDrawer) {
     return {{u"kind"_s, u"route"_s},
             {u"icon"_s, icon},
@@ -73,9 +69,8 @@ QVariantList navigationEntries(const QString &langCode, bool shareReady) {
     if (shareReady)
         rows << action(u"share_box"_s, u"SHARE"_s, u"share"_s);
     rows << route(u"contact_mail"_s, u"CONTACT_US"_s, u"/ContactPage"_s, false)
-         << route(u"info"_s, u"ABOUT"_s, u"/AboutPage"_s, false);
-    if (isEnglish(langCode))
-        rows << route(u"list"_s, u"GLOSSARY"_s, u"/GlossaryPage"_s, false);
+         << route(u"info"_s, u"ABOUT"_s, u"/AboutPage"_s, false)
+         << route(u"list"_s, u"GLOSSARY"_s, u"/GlossaryPage"_s, false);
     rows << space();
     if (!isRussian(langCode)) {
         rows << QVariantMap{{u"kind"_s, u"heading"_s}, {u"text"_s, u"Other Apps by Vostrel LLC"_s}};

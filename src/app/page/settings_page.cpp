@@ -101,6 +101,8 @@ void SettingsPageState::readSettings(const QVariantMap &settings) {
     m_tabCount = flag(settings, SettingKey::tabbarCount);
     m_sensitivity = sensitivity;
     m_screenTimeout = flag(settings, SettingKey::disableScreenTimeout);
+    m_leftHanded = flag(settings, SettingKey::leftHanded);
+    m_pauseAfterStep = flag(settings, SettingKey::pauseAfterStep);
 }
 
 QString SettingsPageState::repeatDelayLabel() const {
@@ -150,6 +152,16 @@ void SettingsPageState::onShowTabBarCount(bool on) {
 void SettingsPageState::onDisableScreenTimeout(bool on) {
     m_screenTimeout = on;
     save(SettingKey::disableScreenTimeout, flagText(on));
+}
+
+void SettingsPageState::onLeftHanded(bool on) {
+    m_leftHanded = on;
+    save(SettingKey::leftHanded, flagText(on));
+}
+
+void SettingsPageState::onPauseAfterStep(bool on) {
+    m_pauseAfterStep = on;
+    save(SettingKey::pauseAfterStep, flagText(on));
 }
 
 double SettingsPageState::appearanceWidth(double w, double h) {

@@ -1,6 +1,6 @@
 #pragma once
-// State of the settings screen: the appearance choice, the animation and the two miscellaneous
-// switches, read once from the settings map the screen was opened with and saved at once on
+// State of the settings screen: the appearance choice, the animation (with the left-handed and
+// the pause-after-each-step switches) and the two miscellaneous switches, read once from the settings map the screen was opened with and saved at once on
 // every change. Also the screen's layout numbers, which depend on the orientation.
 
 #include "model/setting.h"
@@ -33,6 +33,8 @@ class SettingsPageState : public QObject {
     Q_PROPERTY(bool tabCount READ tabCount NOTIFY changed)
     Q_PROPERTY(double sensitivity READ sensitivity NOTIFY changed)
     Q_PROPERTY(bool screenTimeout READ screenTimeout NOTIFY changed)
+    Q_PROPERTY(bool leftHanded READ leftHanded NOTIFY changed)
+    Q_PROPERTY(bool pauseAfterStep READ pauseAfterStep NOTIFY changed)
     Q_PROPERTY(QVariantList tiles READ tiles CONSTANT)
 
 public:
@@ -57,6 +59,8 @@ public:
     bool tabCount() const { return m_tabCount; }
     double sensitivity() const { return m_sensitivity; }
     bool screenTimeout() const { return m_screenTimeout; }
+    bool leftHanded() const { return m_leftHanded; }
+    bool pauseAfterStep() const { return m_pauseAfterStep; }
     /// The three appearance tiles: picture (file URL), caption (label key), tooltip, mode.
     QVariantList tiles() const { return m_tiles; }
 
@@ -69,6 +73,8 @@ public:
     Q_INVOKABLE void onRepeatDelay(double value);
     Q_INVOKABLE void onShowTabBarCount(bool on);
     Q_INVOKABLE void onDisableScreenTimeout(bool on);
+    Q_INVOKABLE void onLeftHanded(bool on);
+    Q_INVOKABLE void onPauseAfterStep(bool on);
 
     // Layout for a screen of width w and height h; landscape when wider than high.
 
@@ -102,6 +108,8 @@ private:
     bool m_tabCount = false;
     double m_sensitivity = 10;
     bool m_screenTimeout = false;
+    bool m_leftHanded = false;
+    bool m_pauseAfterStep = false;
 };
 
 } // namespace corvella

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace corvella {
 
@@ -122,10 +123,10 @@ void KnotDetailWidgetState::onSequenceTick() {
     if (!m_isSequence || !live())
         return;
     if (m_isPlaying && m_stopFrame > 0 && frameNumber() >= m_stopFrame) {
-        m_sequence->stop();
-        m_sequence->setValue(frameValue(m_stopFrame, m_frameCount));
-        m_stopFrame = 0;
+        const int stop = std::exchange(m_stopFrame, 0);
         m_isPlaying = false;
+        m_sequence->stop();
+        m_sequence->setValue(frameValue(stop, m_frameCount));
         emit changed();
     }
     const int step = m_steps.stepOf(frameNumber());
@@ -151,11 +152,9 @@ void KnotDetailWidgetState::showFrame() {
 void KnotDetailWidgetState::jumpToFrame(int frame) {
     if (!live() || !m_isSequence || !hasSteps())
         return;
-    m_sequence->stop();
-    m_sequence->setValue(frameValue(frame, m_frameCount));
     m_isPlaying = false;
+    m_sequence->setValue(frameValue(frame, m_frameCount)); // stops the clock; its tick shows the frame
     emit changed();
-    onSequenceTick();
 }
 
 void KnotDetailWidgetState::onNextStep() {
