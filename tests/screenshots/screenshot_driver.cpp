@@ -229,14 +229,14 @@ int main(int argc, char **argv) {
     }
     Driver driver(app, outDir, filter);
     const Orientation orientations[] = {{"portrait", {412, 915}}, {"landscape", {915, 412}}};
-    // Every screen in four languages; the viewer in English and in a right-to-left language.
+    // Every screen in four languages; the viewer with its step caption in those and in Hebrew.
     const struct {
         QString lang;
         bool everyScreen, viewer;
     } languages[] = {{u"en_us"_s, true, true},
-                     {u"de_de"_s, true, false},
-                     {u"ja_ja"_s, true, false},
-                     {u"ar_ar"_s, true, false},
+                     {u"de_de"_s, true, true},
+                     {u"ja_ja"_s, true, true},
+                     {u"ar_ar"_s, true, true},
                      {u"he_il"_s, false, true}};
     for (const auto &language : languages) {
         const QString &lang = language.lang;

@@ -89,6 +89,8 @@ Page {
             anchors.fill: parent
             active: detailState.ready
             focus: true
+            // The viewer takes the keys as soon as it shows: Space, the arrows, Page Up/Down.
+            onLoaded: item.forceActiveFocus()
             sourceComponent: KnotDetailWidget {
                 viewer: detailState.viewer
                 detail: detailState.detail

@@ -11,6 +11,7 @@ ItemDelegate {
     required property string langCode
     required property int tileSize
 
+    objectName: "knotTile"
     width: tileSize
     padding: 0
     focusPolicy: Qt.StrongFocus

@@ -40,21 +40,22 @@ Rectangle {
         id: captionItem
 
         readonly property string caption: band.viewer.stepLabel + ": " + band.viewer.stepCaption
+        // The texts read in the knot's language; the buttons keep the viewer's order.
+        readonly property int alignment: TextUtil.getTextDirection(band.langCode) === Qt.RightToLeft
+                                         ? Text.AlignRight : Text.AlignLeft
 
         objectName: "stepCaption"
         anchors.left: previous.right
         anchors.right: next.left
         anchors.verticalCenter: parent.verticalCenter
         activeFocusOnTab: true
-        LayoutMirroring.enabled: TextUtil.getTextDirection(band.langCode) === Qt.RightToLeft
-        LayoutMirroring.childrenInherit: true
         Accessible.role: Accessible.StaticText
         Accessible.name: caption
         Accessible.focusable: true
 
         Text {
             width: captionItem.width
-            horizontalAlignment: Text.AlignLeft
+            horizontalAlignment: captionItem.alignment
             textFormat: Text.PlainText
             text: band.viewer.stepLabel
             font: CurrentTheme.theme.bodySmall.font
@@ -66,7 +67,7 @@ Rectangle {
             wrapMode: Text.Wrap
             maximumLineCount: 4
             elide: Text.ElideRight
-            horizontalAlignment: Text.AlignLeft
+            horizontalAlignment: captionItem.alignment
             textFormat: Text.PlainText
             text: TextUtil.capDisplayLength(band.viewer.stepCaption)
             font: CurrentTheme.theme.bodyMedium.font
