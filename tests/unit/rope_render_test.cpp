@@ -10,6 +10,7 @@
 #include "rope/rope_geometry.h"
 #include "rope/rope_relax.h"
 #include "rope/rope_solids.h"
+#include "rope/rope_steps.h"
 #include "rope/sheet_packer.h"
 #include "rope/sprite_cache.h"
 #include "service/frame_table_reader.h"
@@ -18,6 +19,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QThread>
@@ -98,6 +100,14 @@ TEST(ModelJson, ErrorsNameTheKnotAndThePlace) {
          "bowline: model.ropes[0].bight: expected [start, apex, tail]"},
         {R"({ "crossings": "", "ropes": [ { "standingEnd": 1, "points": [[0, 0], [1, 0], [2, 0], [3, 0]], "bight": [0, 1, 2] } ] })",
          "bowline: model.ropes[0].bight: expected standingEnd <= start < apex < tail"},
+        {"{ \"crossings\": \"\", \"steps\": [\"tightened\", [0, 1]], " + rope + " }",
+         "bowline: model.steps[0]: only the last step ends \"tightened\""},
+        {"{ \"crossings\": \"\", \"steps\": [[0, 1]], " + rope + " }",
+         "bowline: model.steps[0]: the last step must be \"tightened\""},
+        {"{ \"crossings\": \"\", \"steps\": [[0, 0], \"tightened\"], " + rope + " }",
+         "bowline: model.steps[0][1]: expected a point past the standing part (above 0)"},
+        {"{ \"crossings\": \"\", \"steps\": [[1, 1], \"tightened\"], " + rope + " }",
+         "bowline: model.steps[0][0]: expected a point index from 0 to 0"},
         {"{ \"crossings\": \"\", \"objects\": [ { \"kind\": \"anvil\" } ], " + rope + " }",
          "bowline: model.objects[0].kind: expected \"post\""},
         {"{ \"crossings\": \"\", \"objects\": [ { \"kind\": \"post\", \"radius\": 1 } ], " + rope + " }",
@@ -462,6 +472,45 @@ TEST(RopeFrames, BightIsFormedThenLedThroughDoubled) {
         tailInPlace += placed;
     }
     EXPECT_GE(tailInPlace, 5);
+}
+
+// A step ends on the first travel frame that shows its working end at its control point; the
+// last ends with the sequence. Steps that do not move on, or a bight's tip asked past its apex,
+// are refused.
+TEST(RopeSteps, StepsEndWhereTheirEndsArriveAndRiseToTheLastFrame) {
+    RopeModel m = twoRopes();
+    m.steps = {{0, 2}, {1, 3}, {}};
+    const std::vector<int> ends = stepEndFrames(m, u"k"_s, 20, 30);
+    ASSERT_EQ(ends.size(), 3u);
+    EXPECT_LT(ends[0], ends[1]);
+    EXPECT_EQ(ends[2], 30);
+    // Rope 0 has reached its point 2 on the frame its step ends, and not on the one before.
+    const std::vector<Scene> scenes = travelScenes(m, 20);
+    const double point2 = arcAtControl(sampleModel(m)[0], liftedControlPoints(m.ropes[0], m.radius), 2);
+    EXPECT_GE(scenes[size_t(ends[0] - 1)][0].length(), point2 - 1e-6);
+    EXPECT_LT(scenes[size_t(ends[0] - 2)][0].length(), point2);
+
+    m.steps = {{1, 3}, {0, 2}, {}};
+    EXPECT_THROW(stepEndFrames(m, u"k"_s, 20, 30), ModelError) << "backwards";
+    RopeModel hairpin = parse(R"({ "radius": 0.15, "crossings": "",
+        "ropes": [ { "standingEnd": 1, "bight": [2, 5, 8],
+            "points": [[-0.3, 6], [-0.3, 4], [-0.3, 2], [-0.3, 0], [-0.3, -2], [0, -2.6],
+                       [0.3, -2], [0.3, 0], [0.3, 2], [0.3, 4], [0.3, 6]] } ] })");
+    hairpin.steps = {{0, 5}, {}};
+    EXPECT_EQ(stepEndFrames(hairpin, u"k"_s, 16, 30).back(), 30);
+    hairpin.steps = {{0, 7}, {}};
+    try {
+        stepEndFrames(hairpin, u"k"_s, 16, 30);
+        ADD_FAILURE() << "a point past the apex";
+    } catch (const ModelError &e) {
+        EXPECT_THAT(e.what(), HasSubstr("k: model.steps[0]: the bight's tip never travels past its apex (point 5)"));
+    }
+
+    // Written into the frame table for the app, and taken out again when there are none.
+    const QByteArray table = withStepEnds(R"({"frames": [{}, {}]})", {1, 2});
+    EXPECT_EQ(QJsonDocument::fromJson(table)[u"steps"_s].toArray(), (QJsonArray{1, 2}));
+    EXPECT_EQ(frameCount(table), 2);
+    EXPECT_FALSE(QJsonDocument::fromJson(withStepEnds(table, {})).object().contains(u"steps"_s));
 }
 
 TEST(RopeRelax, TrimKeepsTheKnotAndCutsLongTails) {

@@ -20,7 +20,8 @@ QVariantMap fixtureMap() {
             {u"continuous_loop"_s, u"false"_s},
             {u"repeat_delay"_s, u"4.0"_s},
             {u"sensitivity"_s, u"12.5"_s},
-            {u"disable_screen_timeout"_s, u"yes"_s}};
+            {u"disable_screen_timeout"_s, u"yes"_s},
+            {u"left_handed"_s, u"true"_s}};
 }
 
 struct Recorder {
@@ -41,6 +42,8 @@ TEST(SettingsPageState, ReadsTheMapItWasOpenedWithOnce) {
     EXPECT_TRUE(r.state.tabCount());
     EXPECT_FALSE(r.state.loop());
     EXPECT_FALSE(r.state.screenTimeout()); // only "true" is on
+    EXPECT_TRUE(r.state.leftHanded());
+    EXPECT_FALSE(r.state.pauseAfterStep()); // a missing flag is off
     EXPECT_EQ(r.state.repeatDelay(), 4);
     EXPECT_EQ(r.state.sensitivity(), 12.5);
 
@@ -92,6 +95,8 @@ TEST(SettingsPageState, EachControlSavesAtOnceInTheStoredForm) {
     r.state.onRepeatDelay(7);
     r.state.onShowTabBarCount(false);
     r.state.onDisableScreenTimeout(true);
+    r.state.onLeftHanded(false);
+    r.state.onPauseAfterStep(true);
     r.state.onPictureTileSelected(u"SYSTEM"_s);
 
     const std::vector<Setting> expected{{u"sensitivity"_s, u"10.0"_s},
@@ -101,6 +106,8 @@ TEST(SettingsPageState, EachControlSavesAtOnceInTheStoredForm) {
                                         {u"repeat_delay"_s, u"7.0"_s},
                                         {u"tabbar_count"_s, u"false"_s},
                                         {u"disable_screen_timeout"_s, u"true"_s},
+                                        {u"left_handed"_s, u"false"_s},
+                                        {u"pause_after_step"_s, u"true"_s},
                                         {u"displaymode"_s, u"SYSTEM"_s}};
     EXPECT_EQ(r.saved, expected);
     EXPECT_EQ(r.state.repeatDelayLabel(), u"7s"_s);

@@ -108,8 +108,9 @@ int main(int argc, char **argv) {
                     pictures.sequence.size(), pictures.turn.size(), drawMs, timer.elapsed(), qPrintable(contact));
         if (!source.model->steps.empty()) {
             // The last frame of every step, side by side: what each caption must describe.
-            const std::vector<int> ends = stepEndFrames(*source.model, source.key, o.pictures.travelFrames,
-                                                        int(pictures.sequence.size()));
+            // Loose, the sequence ends with the travel; the tightening counts as one frame more.
+            const int frames = int(pictures.sequence.size()) + (o.pictures.loose ? 1 : 0);
+            const std::vector<int> ends = stepEndFrames(*source.model, source.key, o.pictures.travelFrames, frames);
             QStringList picks, numbers;
             for (int e : ends)
                 picks << QString::number(e - 1), numbers << QString::number(e);

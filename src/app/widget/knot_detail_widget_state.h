@@ -136,7 +136,6 @@ public:
     QString stepCaption() const { return m_steps.caption(m_stepIndex); }
     /// "Step 2 of 5" in the viewer's language; empty without steps.
     QString stepLabel() const;
-    bool pausesAfterEachStep() const { return m_pauseAfterStep; }
     /// The pair of sheets the viewer draws from, as it got them at set-up.
     const KnotSprites &sprites() const { return m_sprites; }
     int frameCount() const { return m_frameCount; }
