@@ -116,6 +116,13 @@ Pull parsePull(const QJsonValue &v, const Reader &r) {
     r.fail(QStringLiteral("expected \"both\", \"standing\", \"working\" or \"none\""));
 }
 
+Vec3 parseColour(const QJsonValue &v, const Reader &r) {
+    const QColor c = QColor::fromString(r.text(v));
+    if (!c.isValid())
+        r.fail(QStringLiteral("expected a colour such as \"#c8553d\""));
+    return {c.redF(), c.greenF(), c.blueF()};
+}
+
 Rope parseRope(const QJsonValue &v, int index, const Reader &r) {
     const QJsonObject o = r.object(v);
     Rope rope;
@@ -130,13 +137,7 @@ Rope parseRope(const QJsonValue &v, int index, const Reader &r) {
         r.fail(QStringLiteral("missing \"standingEnd\""));
     rope.standingEnd = r.at(QStringLiteral("standingEnd")).index(standing, n - 1);
     const QJsonValue colour = o.value(QLatin1String("colour"));
-    rope.colour = defaultRopeColour(index);
-    if (!colour.isUndefined()) {
-        const QColor c = QColor::fromString(r.at(QStringLiteral("colour")).text(colour));
-        if (!c.isValid())
-            r.at(QStringLiteral("colour")).fail(QStringLiteral("expected a colour such as \"#c8553d\""));
-        rope.colour = {c.redF(), c.greenF(), c.blueF()};
-    }
+    rope.colour = colour.isUndefined() ? defaultRopeColour(index) : parseColour(colour, r.at(QStringLiteral("colour")));
     for (auto [field, into] : {std::pair{"hold", &rope.hold}, std::pair{"draw", &rope.draw}}) {
         const QJsonValue v = o.value(QLatin1String(field));
         if (v.isUndefined())
@@ -206,8 +207,30 @@ Solid parseSolid(const QJsonValue &v, const Reader &r) {
         s.kind = SolidKind::Cleat;
         s.radius = positiveOr(o, "radius", 0.3, r);
         s.length = required(o, "length", r);
+    } else if (kind == QLatin1String("log")) {
+        s.kind = SolidKind::Log;
+        s.radius = required(o, "radius", r);
+        s.length = required(o, "length", r);
+    } else if (kind == QLatin1String("rope")) {
+        s.kind = SolidKind::Rope;
+        s.radius = required(o, "radius", r);
+        s.length = required(o, "length", r);
+        s.facing = o.contains(QLatin1String("facing"))
+                       ? parseFacing(o.value(QLatin1String("facing")), r.at(QStringLiteral("facing")))
+                       : Vec3{0, 1, 0};
+        if (o.contains(QLatin1String("colour")))
+            s.colour = parseColour(o.value(QLatin1String("colour")), r.at(QStringLiteral("colour")));
+    } else if (kind == QLatin1String("carabiner")) {
+        s.kind = SolidKind::Carabiner;
+        s.radius = required(o, "width", r) / 2;
+        s.length = required(o, "height", r);
+        s.tube = required(o, "tube", r);
+        if (s.tube >= s.radius / 2 || s.length <= 2 * s.radius)
+            r.fail(QStringLiteral("a carabiner needs tube < width / 4 and height > width"));
+        s.facing = parseFacing(o.value(QLatin1String("facing")), r.at(QStringLiteral("facing")));
     } else {
-        r.at(QStringLiteral("kind")).fail(QStringLiteral("expected \"post\", \"rail\", \"ring\", \"stake\" or \"cleat\""));
+        r.at(QStringLiteral("kind")).fail(QStringLiteral(
+            "expected \"post\", \"rail\", \"ring\", \"stake\", \"cleat\", \"log\", \"rope\" or \"carabiner\""));
     }
     return s;
 }

@@ -174,6 +174,9 @@ const char *kindName(SolidKind kind) {
     case SolidKind::Ring: return "ring";
     case SolidKind::Stake: return "stake";
     case SolidKind::Cleat: return "cleat";
+    case SolidKind::Log: return "log";
+    case SolidKind::Rope: return "rope";
+    case SolidKind::Carabiner: return "carabiner";
     }
     return "object";
 }

@@ -13,15 +13,20 @@ namespace {
 
 constexpr double kMargin = 0.94; // share of the frame the knot may fill
 
-Material solidMaterial(SolidKind kind) {
-    switch (kind) {
-    case SolidKind::Ring: return {{0.70, 0.71, 0.74}, false, 1, 40, 0.6};
-    case SolidKind::Cleat: return {{0.42, 0.44, 0.47}, false, 1, 30, 0.45};
+Material solidMaterial(const Solid &solid, double ropeRadius) {
+    switch (solid.kind) {
+    case SolidKind::Ring: return {{0.70, 0.71, 0.74}, false, 3, 1, 40, 0.6};
+    case SolidKind::Carabiner: return {{0.78, 0.79, 0.83}, false, 3, 1, 60, 0.8};
+    case SolidKind::Cleat: return {{0.42, 0.44, 0.47}, false, 3, 1, 30, 0.45};
+    // Bark: furrows along the log, not spiralling.
+    case SolidKind::Log: return {{0.40, 0.29, 0.19}, true, 18, 1e9, 6, 0.05};
+    // A second rope the knot is tied on: laid like the knot's own, at its own thickness.
+    case SolidKind::Rope: return {solid.colour, true, 3, 7 * std::max(solid.radius, ropeRadius), 28, 0.35};
     case SolidKind::Post:
     case SolidKind::Stake:
     case SolidKind::Rail: break;
     }
-    return {{0.58, 0.47, 0.35}, false, 1, 12, 0.1};
+    return {{0.58, 0.47, 0.35}, false, 3, 1, 12, 0.1};
 }
 
 struct Extent {
@@ -268,7 +273,7 @@ QImage renderScene(const Scene &scene, const std::vector<Mesh> &solids, const Ro
         surfaces.push_back({&tubes[k], m});
     }
     for (size_t k = 0; k < solids.size(); ++k)
-        surfaces.push_back({&solids[k], solidMaterial(model.objects[k].kind)});
+        surfaces.push_back({&solids[k], solidMaterial(model.objects[k], model.radius)});
     return render(surfaces, camera);
 }
 

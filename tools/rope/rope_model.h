@@ -45,19 +45,22 @@ struct Rope {
 };
 
 /// The simple solids a knot is tied to. Every kind has a signed distance (rope_solids.h).
-enum class SolidKind { Post, Rail, Ring, Stake, Cleat };
+enum class SolidKind { Post, Rail, Ring, Stake, Cleat, Log, Rope, Carabiner };
 
 struct Solid {
     SolidKind kind = SolidKind::Post;
-    /// Post and stake: the centre of the foot. Rail, ring and cleat: the centre.
+    /// Post and stake: the centre of the foot. The others: the centre.
     Vec3 at;
-    /// Post, rail, stake: the cylinder's radius. Ring: the major radius (centre to tube centre).
-    /// Cleat: the radius of the horns.
+    /// Post, rail, stake, log, rope: the cylinder's radius. Ring: the major radius (centre to
+    /// tube centre). Cleat: the radius of the horns. Carabiner: half its width.
     double radius = 0.5;
-    /// Post and stake: the height. Rail and cleat: the length along x.
+    /// Post and stake: the height. Rail, log and cleat: the length along x. Rope: its length
+    /// along `facing`. Carabiner: its height.
     double length = 4;
-    double tube = 0.1;      ///< ring only: the radius of the ring's tube
-    Vec3 facing{0, 0, 1};   ///< ring only: the axis the ring faces (unit)
+    double tube = 0.1;      ///< ring and carabiner: the radius of the metal rod
+    /// Ring and carabiner: the axis the ring faces (unit). Rope: the direction it runs in.
+    Vec3 facing{0, 0, 1};
+    Vec3 colour{0.24, 0.42, 0.66}; ///< rope only: its colour, 0..1
 };
 
 /// Where a step of the tying sequence ends: when the working end of rope `rope` reaches its

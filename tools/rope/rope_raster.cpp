@@ -60,8 +60,8 @@ const Vec3 kEye{0, 0, 1};
 
 // The strand pattern: three strands spiral along the rope; `bulge` is 1 on a strand's crown
 // and falls to 0 in the groove between two strands.
-double strandBulge(double around, double along, double lay) {
-    const double turns = 3 * (around / (2 * std::numbers::pi) - along / lay);
+double strandBulge(double around, double along, double lay, int ridges) {
+    const double turns = ridges * (around / (2 * std::numbers::pi) - along / lay);
     const double f = turns - std::floor(turns);
     const double x = 2 * f - 1;
     return std::sqrt(std::max(0.0, 1 - x * x));
@@ -71,7 +71,7 @@ uint32_t shade(Vec3 n, double around, double along, const Material &m) {
     n = normalized(n);
     double albedo = 1, gloss = 1;
     if (m.strands) {
-        const double bulge = strandBulge(around, along, m.lay);
+        const double bulge = strandBulge(around, along, m.lay, m.ridges);
         albedo = 0.42 + 0.58 * std::sqrt(bulge);
         gloss = bulge * bulge;
     }

@@ -16,6 +16,7 @@ namespace corvella::rope {
 struct Material {
     Vec3 colour{0.86, 0.42, 0.14}; ///< base colour, 0..1
     bool strands = true;           ///< draw the laid-rope pattern
+    int ridges = 3;                ///< strands around the rope (a log's bark: many, not spiralling)
     double lay = 1.0;              ///< length of one full turn of a strand (set from the radius)
     double shininess = 28;
     double specular = 0.35;

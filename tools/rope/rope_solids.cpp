@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace corvella::rope {
 namespace {
@@ -78,6 +79,38 @@ CleatParts cleatParts(const Solid &s) {
 
 constexpr double kStakeTip = 3; // the stake's point is this many radii long
 
+// A carabiner's rod: a closed D in the plane across `facing`, its straight spine on one side
+// and its bow bulging to the other, sampled as a loop of points.
+std::vector<Vec3> carabinerPath(const Solid &s) {
+    const Vec3 up = std::abs(s.facing.y) > 0.9 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
+    const Vec3 side = normalized(cross(up, s.facing));
+    const Vec3 axis = normalized(cross(s.facing, side));
+    const double a = s.radius, b = s.length / 2, corner = std::min(a, b) * 0.45;
+    std::vector<Vec3> path;
+    constexpr int kSpine = 8, kBow = 40;
+    // The spine, from the bottom corner to the top one.
+    for (int k = 0; k <= kSpine; ++k)
+        path.push_back(s.at + side * -a + axis * (-b + corner + (2 * (b - corner)) * k / kSpine));
+    // The bow: half an ellipse from the top of the spine round to its bottom, through +side.
+    for (int k = 1; k < kBow; ++k) {
+        const double t = std::numbers::pi / 2 - std::numbers::pi * k / kBow;
+        path.push_back(s.at + side * (-a + 2 * a * std::cos(t)) + axis * (b * std::sin(t)));
+    }
+    return path;
+}
+
+double carabinerDistance(const Solid &s, Vec3 p) {
+    const std::vector<Vec3> path = carabinerPath(s);
+    double d = 1e300;
+    for (size_t k = 0; k < path.size(); ++k)
+        d = std::min(d, capsuleDistance(p, path[k], path[(k + 1) % path.size()], s.tube));
+    return d;
+}
+
+Vec3 ropeSolidEnd(const Solid &s, double sign) {
+    return s.at + s.facing * (sign * s.length / 2);
+}
+
 } // namespace
 
 double solidDistance(const Solid &s, Vec3 p) {
@@ -89,10 +122,13 @@ double solidDistance(const Solid &s, Vec3 p) {
         return std::min(frustumDistance(p, s.at, shoulder, 0, s.radius),
                         frustumDistance(p, shoulder, s.at + up * s.length, s.radius, s.radius));
     }
-    case SolidKind::Rail: {
+    case SolidKind::Rail:
+    case SolidKind::Log: {
         const Vec3 half{s.length / 2, 0, 0};
         return frustumDistance(p, s.at - half, s.at + half, s.radius, s.radius);
     }
+    case SolidKind::Rope: return frustumDistance(p, ropeSolidEnd(s, -1), ropeSolidEnd(s, 1), s.radius, s.radius);
+    case SolidKind::Carabiner: return carabinerDistance(s, p);
     case SolidKind::Ring: return torusDistance(p, s.at, s.facing, s.radius, s.tube);
     case SolidKind::Cleat: {
         const CleatParts c = cleatParts(s);
@@ -146,8 +182,9 @@ Mesh frustumMesh(Vec3 a, Vec3 b, double ra, double rb) {
         for (int k = 0; k <= kSegments; ++k) {
             const double a2 = kTwoPi * k / kSegments;
             const Vec3 dir = std::cos(a2) * e1 + std::sin(a2) * e2;
+            // `along` runs the length, so a rope's strands spiral along a cylinder too.
             m.vertices.push_back({(end == 0 ? a : b) + dir * (end == 0 ? ra : rb), normalized(dir + axis * slope),
-                                  float(a2), 0});
+                                  float(a2), float(end == 0 ? 0 : length(b - a))});
         }
     for (uint32_t k = 0; k < kSegments; ++k) {
         const uint32_t p = k, q = k + 1, r = kSegments + 1 + k, s = r + 1;
@@ -222,9 +259,30 @@ Mesh solidMesh(const Solid &s) {
         append(m, frustumMesh(shoulder, s.at + up * s.length, s.radius, s.radius));
         return m;
     }
-    case SolidKind::Rail: {
+    case SolidKind::Rail:
+    case SolidKind::Log: {
         const Vec3 half{s.length / 2, 0, 0};
         return frustumMesh(s.at - half, s.at + half, s.radius, s.radius);
+    }
+    case SolidKind::Rope: {
+        // Segments along its length, so the strands spiral smoothly.
+        Mesh m;
+        constexpr int kPieces = 24;
+        for (int k = 0; k < kPieces; ++k) {
+            Mesh piece = frustumMesh(lerp(ropeSolidEnd(s, -1), ropeSolidEnd(s, 1), double(k) / kPieces),
+                                     lerp(ropeSolidEnd(s, -1), ropeSolidEnd(s, 1), double(k + 1) / kPieces), s.radius,
+                                     s.radius);
+            for (Vertex &v : piece.vertices)
+                v.along += float(s.length * k / kPieces);
+            append(m, piece);
+        }
+        return m;
+    }
+    case SolidKind::Carabiner: {
+        std::vector<Vec3> path = carabinerPath(s);
+        path.push_back(path.front());
+        path.push_back(path[1]);
+        return tubeMesh(sampleSpline(path, s.tube * 0.5), s.tube, kSegments);
     }
     case SolidKind::Ring: return torusMesh(s.at, s.facing, s.radius, s.tube);
     case SolidKind::Cleat: {
