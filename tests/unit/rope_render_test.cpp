@@ -250,6 +250,11 @@ TEST(RopeChecks, ClearanceAgainstEveryKindOfSolid) {
         {"ring facing z", solid(SolidKind::Ring, {0, 0.8, 0}, 0.8, 0, 0.1), solid(SolidKind::Ring, {0, 1.1, 0}, 0.8, 0, 0.1)},
         {"cleat horns", solid(SolidKind::Cleat, {0, 0, 0.2}, 0.3, 3), solid(SolidKind::Cleat, {0, 0.5, 0}, 0.3, 3)},
         {"cleat base", solid(SolidKind::Cleat, {0, 0, 1.05}, 0.3, 3), solid(SolidKind::Cleat, {0, 0.7, 1.05}, 0.3, 3)},
+        {"log", solid(SolidKind::Log, {0, 1.1, 0}, 1.2, 6), solid(SolidKind::Log, {0, 1.4, 0}, 1.2, 6)},
+        {"second rope", solid(SolidKind::Rope, {0, 0, 0}, 0.3, 4, 0.1, {0, 1, 0}),
+         solid(SolidKind::Rope, {0, 0, -0.5}, 0.3, 4, 0.1, {0, 1, 0})},
+        {"carabiner", solid(SolidKind::Carabiner, {1, 0, 0}, 1, 3, 0.12),
+         solid(SolidKind::Carabiner, {1, 0, 0}, 1, 3, 0.12, {1, 0, 0})}, // through its gate side
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -17,14 +17,17 @@ struct IconRecipe {
 };
 
 // Neighbouring rows of the category lists get clearly different hues.
-const std::array<IconRecipe, 14> &recipes() {
-    static const std::array<IconRecipe, 14> table{{
+const std::array<IconRecipe, 17> &recipes() {
+    static const std::array<IconRecipe, 17> table{{
         {"basic", 0x1E88E5, drawBasic},
         {"boating", 0x3949AB, drawBoating},
         {"climbing", 0xE65100, drawClimbing},
         {"fishing", 0x00897B, drawFishing},
         {"scouting", 0x43A047, drawScouting},
         {"camping", 0x8D6E63, drawCamping},
+        {"household", 0xF4511E, drawHousehold},
+        {"rescue", 0xD32F2F, drawRescue},
+        {"arborist", 0x2E7D32, drawArborist},
         {"bends", 0x5E35B1, drawBends},
         {"binding", 0xC2185B, drawBinding},
         {"hitches", 0x0097A7, drawHitches},

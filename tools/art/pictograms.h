@@ -14,6 +14,9 @@ void drawClimbing(QPainter &p, const QColor &disc);
 void drawFishing(QPainter &p, const QColor &disc);
 void drawScouting(QPainter &p, const QColor &disc);
 void drawCamping(QPainter &p, const QColor &disc);
+void drawHousehold(QPainter &p, const QColor &disc);
+void drawRescue(QPainter &p, const QColor &disc);
+void drawArborist(QPainter &p, const QColor &disc);
 
 // Knot types
 void drawBends(QPainter &p, const QColor &disc);
