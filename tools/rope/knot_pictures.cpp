@@ -44,9 +44,11 @@ std::vector<double> turnYaws(int frames) {
     return yaws;
 }
 
-// Travel, then tightening, then the finished knot held for a moment. `finished` is the pose
-// the sequence ends on, `travel` the number of travel scenes.
-std::vector<Scene> sequenceScenes(const RopeModel &model, const PictureOptions &o, Pose &finished, size_t &travel) {
+// Travel, then tightening, then the finished knot held for a moment (longer when a knot that
+// barely tightens would otherwise leave the sequence short). `finished` is the pose the sequence
+// ends on, `travel` the number of travel scenes, `still` the number of held frames.
+std::vector<Scene> sequenceScenes(const RopeModel &model, const PictureOptions &o, Pose &finished, size_t &travel,
+                                  int &still) {
     std::vector<Scene> scenes = travelScenes(model, o.travelFrames);
     travel = scenes.size();
     finished = loosePose(model);
@@ -56,7 +58,8 @@ std::vector<Scene> sequenceScenes(const RopeModel &model, const PictureOptions &
         scenes.push_back(poseLines(pose, model.radius));
         finished = pose;
     }
-    for (int k = 0; k < o.stillFrames; ++k)
+    still = std::max(o.stillFrames, o.minFrames - int(scenes.size()));
+    for (int k = 0; k < still; ++k)
         scenes.push_back(scenes.back());
     return scenes;
 }
@@ -125,7 +128,8 @@ KnotPictures drawKnot(const RopeModel &model, const QString &key, const PictureO
     KnotPictures out;
     Pose finishedPose;
     size_t travel = 0;
-    const std::vector<Scene> scenes = sequenceScenes(model, o, finishedPose, travel);
+    int still = 0;
+    const std::vector<Scene> scenes = sequenceScenes(model, o, finishedPose, travel, still);
     const Scene finished = o.loose ? scenes.back() : poseLines(finishedPose, model.radius);
     out.report = checkFinished(finished, model, o.loose ? 0.02 : kTightSlack);
     if (out.report.computed != out.report.expected)
@@ -143,7 +147,6 @@ KnotPictures drawKnot(const RopeModel &model, const QString &key, const PictureO
     };
     const Scene shown = trimmed(kTurnTail);
 
-    const int still = o.loose ? 0 : o.stillFrames;
     const Camera layoutCam =
         fitCamera({scenes.begin(), scenes.begin() + long(travel)}, solids, model.radius, {0.0}, o.size);
     const Camera finishedCam = fitCamera({shown}, solids, model.radius, {0.0}, o.size);

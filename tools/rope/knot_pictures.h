@@ -18,6 +18,7 @@ struct PictureOptions {
     int iconSize = 256;
     int travelFrames = 50;
     int stillFrames = 4;  ///< the finished knot held at the end of the sequence
+    int minFrames = 60;   ///< the fewest frames a tying sequence has (the app's rule); held frames fill up
     int turnFrames = 72;
     int threads = 2;
     bool loose = false;   ///< only the untightened layout: travel, and a short turn of it
