@@ -192,8 +192,8 @@ Solid parseSolid(const QJsonValue &v, const Reader &r) {
         s.kind = kind == QLatin1String("post") ? SolidKind::Post : SolidKind::Stake;
         s.radius = required(o, "radius", r);
         s.length = required(o, "height", r);
-    } else if (kind == QLatin1String("rail")) {
-        s.kind = SolidKind::Rail;
+    } else if (kind == QLatin1String("rail") || kind == QLatin1String("log")) {
+        s.kind = kind == QLatin1String("rail") ? SolidKind::Rail : SolidKind::Log;
         s.radius = required(o, "radius", r);
         s.length = required(o, "length", r);
     } else if (kind == QLatin1String("ring")) {
@@ -206,10 +206,6 @@ Solid parseSolid(const QJsonValue &v, const Reader &r) {
     } else if (kind == QLatin1String("cleat")) {
         s.kind = SolidKind::Cleat;
         s.radius = positiveOr(o, "radius", 0.3, r);
-        s.length = required(o, "length", r);
-    } else if (kind == QLatin1String("log")) {
-        s.kind = SolidKind::Log;
-        s.radius = required(o, "radius", r);
         s.length = required(o, "length", r);
     } else if (kind == QLatin1String("rope")) {
         s.kind = SolidKind::Rope;
