@@ -1,6 +1,7 @@
 #include "rope/rope_solids.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -80,27 +81,37 @@ CleatParts cleatParts(const Solid &s) {
 constexpr double kStakeTip = 3; // the stake's point is this many radii long
 
 // A carabiner's rod: a closed D in the plane across `facing`, its straight spine on one side
-// and its bow bulging to the other, sampled as a loop of points.
-std::vector<Vec3> carabinerPath(const Solid &s) {
+// and its bow bulging to the other, sampled as a loop of points. The tightening asks for its
+// distance at every step, so the loop lives on the stack and the bow's angles are computed once.
+constexpr int kSpine = 8, kBow = 40;
+using CarabinerPath = std::array<Vec3, kSpine + kBow>;
+
+CarabinerPath carabinerPath(const Solid &s) {
+    static const auto bow = [] {
+        std::array<std::pair<double, double>, kBow> cs{};
+        for (int k = 1; k < kBow; ++k) {
+            const double t = std::numbers::pi / 2 - std::numbers::pi * k / kBow;
+            cs[size_t(k)] = {std::cos(t), std::sin(t)};
+        }
+        return cs;
+    }();
     const Vec3 up = std::abs(s.facing.y) > 0.9 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
     const Vec3 side = normalized(cross(up, s.facing));
     const Vec3 axis = normalized(cross(s.facing, side));
     const double a = s.radius, b = s.length / 2, corner = std::min(a, b) * 0.45;
-    std::vector<Vec3> path;
-    constexpr int kSpine = 8, kBow = 40;
+    CarabinerPath path;
+    size_t n = 0;
     // The spine, from the bottom corner to the top one.
     for (int k = 0; k <= kSpine; ++k)
-        path.push_back(s.at + side * -a + axis * (-b + corner + (2 * (b - corner)) * k / kSpine));
+        path[n++] = s.at + side * -a + axis * (-b + corner + (2 * (b - corner)) * k / kSpine);
     // The bow: half an ellipse from the top of the spine round to its bottom, through +side.
-    for (int k = 1; k < kBow; ++k) {
-        const double t = std::numbers::pi / 2 - std::numbers::pi * k / kBow;
-        path.push_back(s.at + side * (-a + 2 * a * std::cos(t)) + axis * (b * std::sin(t)));
-    }
+    for (int k = 1; k < kBow; ++k)
+        path[n++] = s.at + side * (-a + 2 * a * bow[size_t(k)].first) + axis * (b * bow[size_t(k)].second);
     return path;
 }
 
 double carabinerDistance(const Solid &s, Vec3 p) {
-    const std::vector<Vec3> path = carabinerPath(s);
+    const CarabinerPath path = carabinerPath(s);
     double d = 1e300;
     for (size_t k = 0; k < path.size(); ++k)
         d = std::min(d, capsuleDistance(p, path[k], path[(k + 1) % path.size()], s.tube));
@@ -279,7 +290,8 @@ Mesh solidMesh(const Solid &s) {
         return m;
     }
     case SolidKind::Carabiner: {
-        std::vector<Vec3> path = carabinerPath(s);
+        const CarabinerPath loop = carabinerPath(s);
+        std::vector<Vec3> path(loop.begin(), loop.end());
         path.push_back(path.front());
         path.push_back(path[1]);
         return tubeMesh(sampleSpline(path, s.tube * 0.5), s.tube, kSegments);

@@ -127,7 +127,19 @@ std::pair<QString, FrameLayout> readItem(const QJsonValue &value, qsizetype inde
     return {name, layout};
 }
 
-QJsonArray framesOf(const QByteArray &json, const QString &asset) {
+/// The whole numbers of a table's "steps"; none when any is something else.
+QList<int> stepEndsOf(const QJsonObject &top) {
+    QList<int> ends;
+    for (const QJsonValue &v : top.value(QLatin1String("steps")).toArray()) {
+        const double end = v.toDouble(-1);
+        if (!v.isDouble() || end < 1 || end > 1e6 || end != std::floor(end))
+            return {};
+        ends.append(int(end));
+    }
+    return ends;
+}
+
+QJsonArray framesOf(const QByteArray &json, const QString &asset, QList<int> *stepEnds) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
@@ -136,6 +148,8 @@ QJsonArray framesOf(const QByteArray &json, const QString &asset) {
     if (!document.isObject())
         throw SpriteSheetError(u"%1: expected a JSON object at the top level"_s.arg(asset));
     const QJsonObject top = document.object();
+    if (stepEnds)
+        *stepEnds = stepEndsOf(top);
     const auto frames = top.constFind(u"frames"_s);
     if (frames == top.constEnd())
         throw SpriteSheetError(u"%1 has no \"frames\""_s.arg(asset));
@@ -146,8 +160,8 @@ QJsonArray framesOf(const QByteArray &json, const QString &asset) {
 
 } // namespace
 
-QHash<QString, FrameLayout> readFrameTable(const QByteArray &json, const QString &asset) {
-    const QJsonArray frames = framesOf(json, asset);
+QHash<QString, FrameLayout> readFrameTable(const QByteArray &json, const QString &asset, QList<int> *stepEnds) {
+    const QJsonArray frames = framesOf(json, asset, stepEnds);
     QHash<QString, FrameLayout> table;
     table.reserve(frames.size());
     for (qsizetype i = 0; i < frames.size(); ++i) {
@@ -173,22 +187,10 @@ void checkNumberedFrames(const QHash<QString, FrameLayout> &table, const QString
 }
 
 QHash<QString, FrameLayout> readKnotFrameTable(const QByteArray &json, const QString &image,
-                                               const QString &asset) {
-    QHash<QString, FrameLayout> table = readFrameTable(json, asset);
+                                               const QString &asset, QList<int> *stepEnds) {
+    QHash<QString, FrameLayout> table = readFrameTable(json, asset, stepEnds);
     checkNumberedFrames(table, image, asset);
     return table;
-}
-
-QList<int> readStepEnds(const QByteArray &json) {
-    const QJsonArray steps = QJsonDocument::fromJson(json).object().value(QLatin1String("steps")).toArray();
-    QList<int> ends;
-    for (const QJsonValue &v : steps) {
-        const double end = v.toDouble(-1);
-        if (!v.isDouble() || end < 1 || end > 1e6 || end != std::floor(end))
-            return {};
-        ends.append(int(end));
-    }
-    return ends;
 }
 
 } // namespace corvella

@@ -21,20 +21,19 @@ namespace corvella {
 /// text is not JSON, lacks "frames", or an item lacks a key or holds a value of another kind,
 /// a number that is not finite, a width or height that is not above 0, or a placement rectangle
 /// that does not lie inside its source size.
-QHash<QString, FrameLayout> readFrameTable(const QByteArray &json, const QString &asset);
+/// `stepEnds`, when given, receives the table's "steps" (a tying sheet's last frame of each
+/// step): empty when it has none or they are not whole numbers from 1; whether they fit the
+/// frames is the viewer's to judge.
+QHash<QString, FrameLayout> readFrameTable(const QByteArray &json, const QString &asset,
+                                           QList<int> *stepEnds = nullptr);
 
 /// Throws SpriteSheetError unless the names of `table` are exactly the frames the viewer steps
 /// through for the knot `image`: frameName(image, 1) to frameName(image, N), N at least 1.
 void checkNumberedFrames(const QHash<QString, FrameLayout> &table, const QString &image,
                          const QString &asset);
 
-/// The "steps" of a tying sheet's frame table: the last frame of each step. Empty when the
-/// table has none or they are not whole numbers; whether they fit the frames is the viewer's
-/// to judge.
-QList<int> readStepEnds(const QByteArray &json);
-
 /// readFrameTable, then checkNumberedFrames: the table of one of a knot's two sheets.
 QHash<QString, FrameLayout> readKnotFrameTable(const QByteArray &json, const QString &image,
-                                               const QString &asset);
+                                               const QString &asset, QList<int> *stepEnds = nullptr);
 
 } // namespace corvella

@@ -25,9 +25,10 @@ std::shared_ptr<SpriteSheet> buildSpriteSheet(const AssetBundle &assets, QImage 
 
 std::shared_ptr<SpriteSheet> buildKnotSheet(const AssetBundle &assets, QImage image, const QString &key,
                                             const QString &knotImage) {
-    const QByteArray table = assets.loadBytes(key);
-    auto sheet = std::make_shared<SpriteSheet>(std::move(image), readKnotFrameTable(table, knotImage, key), key);
-    sheet->setStepEnds(readStepEnds(table));
+    QList<int> stepEnds;
+    auto sheet = std::make_shared<SpriteSheet>(
+        std::move(image), readKnotFrameTable(assets.loadBytes(key), knotImage, key, &stepEnds), key);
+    sheet->setStepEnds(std::move(stepEnds));
     return sheet;
 }
 
