@@ -120,50 +120,52 @@ QJsonArray tableWith(const QString &key, const QString &path, std::function<QJso
 
 struct Damage {
     const char *what;
+    bool toTurn; ///< damages the turn's sheet, not the tying sequence's
     std::function<void(const Assets &, const QString &key)> apply;
 };
 
-/// Every way the sheets of a knot can be unusable that the app must say so for.
+/// Every way the sheets of a knot can be unusable that the app must say so for: damage to the
+/// tying sheet before the knot shows, damage to the turn's sheet once the turn is asked for.
 const std::vector<Damage> &sheetDamages() {
     static const std::vector<Damage> damages{
-        {"a frame table that is not JSON",
+        {"a frame table that is not JSON", false,
          [](const Assets &a, const QString &key) {
              a.write(a.sprite(key + u".json"_s), "{\"frames\": [{\"file");
          }},
-        {"a frame table without frames",
+        {"a turn's frame table without frames", true,
          [](const Assets &a, const QString &key) { a.writeTable(key + u"360"_s, {}); }},
-        {"frames of zero width",
+        {"frames of zero width", false,
          [](const Assets &a, const QString &key) {
              a.writeTable(key, tableWith(key, u"frame.w"_s, [](int) { return 0; }));
          }},
-        {"a source size of zero",
+        {"a turn's source size of zero", true,
          [](const Assets &a, const QString &key) {
              a.writeTable(key + u"360"_s, tableWith(key, u"sourceSize.h"_s, [](int) { return 0; }));
          }},
-        {"frames renamed out of the numbered set",
+        {"frames renamed out of the numbered set", false,
          [](const Assets &a, const QString &key) {
              a.writeTable(
                  key, tableWith(key, u"filename"_s, [&](int n) { return u"%1_%2.png"_s.arg(key).arg(n); }));
          }},
-        {"the frames of another knot",
+        {"the frames of another knot in the turn", true,
          [](const Assets &a, const QString &key) {
              a.writeTable(key + u"360"_s,
                           tableWith(key, u"filename"_s, [](int n) { return frameName(u"reef_knot"_s, n); }));
          }},
-        {"a frame outside the sheet",
+        {"a frame outside the sheet", false,
          [](const Assets &a, const QString &key) {
              a.writeTable(key, tableWith(key, u"frame.x"_s, [](int n) { return n * kCell; }));
          }},
-        {"a truncated sheet image",
+        {"a truncated sheet image", false,
          [](const Assets &a, const QString &key) {
              const QString png = a.sprite(key + u".png"_s);
              a.write(png, a.read(png).left(a.read(png).size() / 2));
          }},
-        {"a sheet image that is not an image",
+        {"a turn sheet image that is not an image", true,
          [](const Assets &a, const QString &key) { a.write(a.sprite(key + u"360.png"_s), "GIF89a"); }},
-        {"a missing sheet image",
+        {"a missing turn sheet image", true,
          [](const Assets &a, const QString &key) { QFile::remove(a.sprite(key + u"360.png"_s)); }},
-        {"a missing frame table",
+        {"a missing frame table", false,
          [](const Assets &a, const QString &key) { QFile::remove(a.sprite(key + u".json"_s)); }},
     };
     return damages;
@@ -258,8 +260,15 @@ TEST_F(KnotUnavailable, EachDamageToTheSheetsEndsOnTheMessageWithTheKnotsNameAnd
         SCOPED_TRACE(damage.what);
         assets->writeSheets(u"bowline"_s);
         damage.apply(*assets, u"bowline"_s);
-        expectUnavailableAndLeave(*app, openKnot(*app, bowline), bowline,
-                                  u"Sorry, this knot cannot be shown."_s, u"Go Back"_s);
+        QPointer<QQuickItem> page = openKnot(*app, bowline);
+        if (damage.toTurn) {
+            // The tying sequence shows without waiting for the turn; the damage tells when
+            // the turn is asked for.
+            ASSERT_TRUE(test::waitUntil([&] { return showsPicture(page); })) << "the turn holds back the knot";
+            EXPECT_FALSE(below(page, u"knotUnavailable"_s)->isVisible());
+            app->click(below(page, u"viewerMode"_s));
+        }
+        expectUnavailableAndLeave(*app, page, bowline, u"Sorry, this knot cannot be shown."_s, u"Go Back"_s);
     }
     // The same knot with its sheets mended opens as usual.
     assets->writeSheets(u"bowline"_s);

@@ -86,6 +86,8 @@ TEST(ViewerFlow, PlayStepTurnZoomAndMarkARealKnot) {
     QQuickItem *page = app.currentPage();
     KnotDetailWidgetState *viewer = page->findChild<KnotDetailPageState *>()->viewer();
     ASSERT_NE(viewer, nullptr);
+    // The turn's sheet joins the viewer after the first tying frame shows.
+    ASSERT_TRUE(test::waitUntil([&] { return viewer->hasTurn(); })) << "the turn sheet does not arrive";
     const KnotSprites sheets = viewer->sprites();
     const QString key = u"bowline"_s;
     const auto sequenceFrame = [&] { return shownFrame(frame, *sheets.sprites, key); };

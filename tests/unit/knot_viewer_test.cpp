@@ -203,11 +203,61 @@ TEST(KnotViewerTest, ASheetThatIsMissingOrHasNoFramesFailsTheSetUp) {
     ManualTickSource ticks;
     const KnotSprites cases[] = {{sheetOf(u"k"_s, 2), sheetOf(u"k"_s, 0)},
                                  {sheetOf(u"k"_s, 0), sheetOf(u"k"_s, 2)},
-                                 {nullptr, sheetOf(u"k"_s, 2)}};
+                                 {nullptr, sheetOf(u"k"_s, 2)},
+                                 {nullptr, nullptr}};
     for (const KnotSprites &sprites : cases) {
         KnotDetailWidgetState state(ticks, {});
         EXPECT_THROW(state.setUp(Knot{}, u"en_us"_s, sprites, settings()), std::invalid_argument);
         EXPECT_FALSE(state.isSetUp());
+    }
+}
+
+TEST(KnotViewerTest, ATurnArrivingLaterJoinsAndAFailedOneIsReportedWhenAskedFor) {
+    ManualTickSource ticks;
+    const auto viewerWithoutTurn = [&ticks] {
+        auto state = std::make_unique<KnotDetailWidgetState>(ticks, ViewerServices{});
+        Knot knot;
+        knot.image = u"k"_s;
+        state->setUp(knot, u"en_us"_s, {sheetOf(u"k"_s, 10), nullptr}, settings());
+        return state;
+    };
+    {
+        // Asked for before it has arrived: nothing is reported, and the turn shows once it comes.
+        auto state = viewerWithoutTurn();
+        QSignalSpy unavailable(state.get(), &KnotDetailWidgetState::turnUnavailable);
+        EXPECT_TRUE(state->currentFrame().isValid());
+        state->onModeAction();
+        EXPECT_FALSE(state->isSequence());
+        EXPECT_FALSE(state->currentFrame().isValid());
+        state->setTurnSheet(sheetOf(u"k"_s, 72));
+        EXPECT_EQ(state->frameCount360(), 72);
+        EXPECT_EQ(state->turnClock()->duration(), timing::turnDuration(0.5, 72));
+        EXPECT_TRUE(state->currentFrame().isValid());
+        EXPECT_EQ(unavailable.count(), 0);
+    }
+    {
+        // Failing while the turn is asked for, and again on every later asking.
+        auto state = viewerWithoutTurn();
+        QSignalSpy unavailable(state.get(), &KnotDetailWidgetState::turnUnavailable);
+        state->onModeAction();
+        state->setTurnFailed();
+        EXPECT_EQ(unavailable.count(), 1);
+        state->onModeAction(); // back to the tying sequence
+        EXPECT_TRUE(state->isSequence());
+        state->onModeAction();
+        EXPECT_EQ(unavailable.count(), 2);
+        EXPECT_TRUE(state->isSequence());
+    }
+    {
+        // Failing while the tying sequence plays says nothing until the turn is asked for; a
+        // turn sheet without frames counts as a failure.
+        auto state = viewerWithoutTurn();
+        QSignalSpy unavailable(state.get(), &KnotDetailWidgetState::turnUnavailable);
+        state->setTurnSheet(sheetOf(u"k"_s, 0));
+        EXPECT_EQ(unavailable.count(), 0);
+        EXPECT_FALSE(state->hasTurn());
+        state->onModeAction();
+        EXPECT_EQ(unavailable.count(), 1);
     }
 }
 

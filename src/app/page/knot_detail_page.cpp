@@ -57,14 +57,14 @@ void KnotDetailPageState::prepare(const QVariantMap &args) {
     m_args = args;
     // The record handed back on leaving is the one opened; a repeated preparation keeps the
     // favourite flag the user may have changed meanwhile.
-    if (m_generation == 0)
+    if (m_preparations++ == 0)
         m_knot = knot.value<Knot>();
     m_title = title.toString();
     emit changed();
-    load(++m_generation);
+    load();
 }
 
-QCoro::Task<> KnotDetailPageState::load(quint64 generation) {
+QCoro::Task<> KnotDetailPageState::load() {
     QPointer<KnotDetailPageState> self(this);
     const QString image = m_knot.image;
     auto &db = locator().lookup<DatabaseService>();
@@ -73,7 +73,11 @@ QCoro::Task<> KnotDetailPageState::load(quint64 generation) {
     db.incrementKnotsViewedCount();
     auto review = db.getReviewRequest();
     auto favorites = db.getFavoritesCount(m_language);
-    auto sprites = locator().lookup<ImageService>().loadSpriteSheets(image);
+    // The two sheets decode side by side; the screen shows as soon as the tying sequence can
+    // be drawn, and the turn joins the viewer when it arrives.
+    auto &images = locator().lookup<ImageService>();
+    auto sequence = images.loadSequenceSheet(image);
+    auto turn = images.loadTurnSheet(image);
     // Each translation replaces its English default when it arrives; a failed one keeps it.
     translateLabel(QStringLiteral("FAV_ADD"), &KnotDetailPageState::m_favAddText);
     translateLabel(QStringLiteral("FAV_REMOVE"), &KnotDetailPageState::m_favRemoveText);
@@ -81,7 +85,7 @@ QCoro::Task<> KnotDetailPageState::load(quint64 generation) {
     translateLabel(QStringLiteral("KNOT_UNAVAILABLE_BACK"), &KnotDetailPageState::m_unavailableBackText);
     translateLabel(QStringLiteral("KNOT_UNAVAILABLE_TEXTS"), &KnotDetailPageState::m_textsUnavailableText);
 
-    // Without its texts the knot is still shown; without its sheets or settings it is not.
+    // Without its texts the knot is still shown; without its tying sheet or settings it is not.
     std::shared_ptr<KnotDetailRecord> record;
     try {
         record = co_await detail;
@@ -91,11 +95,13 @@ QCoro::Task<> KnotDetailPageState::load(quint64 generation) {
     KnotSprites sheets;
     QMap<QString, QString> map;
     try {
-        sheets = co_await sprites;
+        sheets.sprites = co_await sequence;
         map = co_await settings;
     } catch (const std::exception &e) {
-        if (self)
+        if (self) {
+            releaseTurnOnArrival(turn);
             showUnavailable(image, e.what());
+        }
         co_return;
     }
     // The counters matter only on the way back: without them no review is asked for.
@@ -108,17 +114,57 @@ QCoro::Task<> KnotDetailPageState::load(quint64 generation) {
     }
     if (!self || m_disposed) {
         sheets.release();
+        if (self)
+            releaseTurnOnArrival(turn);
         co_return;
     }
-    // An earlier preparation's pair goes, unless the viewer draws from it: the viewer keeps
-    // the sheets it started with.
-    if (!m_viewer || !(m_viewer->sprites() == m_knotSprites))
-        m_knotSprites.release();
-    m_knotSprites = sheets;
     if (counters)
         m_reviewRequest = counters;
-    if (generation == m_generation || !m_viewer)
-        showContent(record ? record : recordWithoutTexts(), sheets, map);
+    // A viewer made by an earlier preparation keeps the sheets it started with: this
+    // preparation's pair goes.
+    if (m_viewer) {
+        sheets.release();
+        releaseTurnOnArrival(turn);
+        co_return;
+    }
+    m_knotSprites = sheets;
+    showContent(record ? record : recordWithoutTexts(), sheets, map);
+    if (m_viewer)
+        attachTurn(turn, image);
+    else
+        releaseTurnOnArrival(turn);
+}
+
+void KnotDetailPageState::attachTurn(const QFuture<std::shared_ptr<SpriteSheet>> &turn, const QString &image) {
+    whenFinished(turn, m_viewer.data(), [this, image](QFuture<std::shared_ptr<SpriteSheet>> done) {
+        try {
+            throwIfFailed(done);
+            const std::shared_ptr<SpriteSheet> sheet = done.result();
+            if (m_disposed) {
+                sheet->release();
+                return;
+            }
+            m_knotSprites.sprites360 = sheet;
+            m_viewer->setTurnSheet(sheet);
+        } catch (const std::exception &e) {
+            qCWarning(lcAssets, "knot %s: its turn cannot be shown: %s", qPrintable(image), e.what());
+            m_viewer->setTurnFailed();
+        }
+    });
+}
+
+void KnotDetailPageState::releaseTurnOnArrival(const QFuture<std::shared_ptr<SpriteSheet>> &turn) {
+    // A sheet nobody will draw lets go of its pixels at once rather than when the last copy of
+    // the future goes.
+    whenResult(turn, this, [](const std::shared_ptr<SpriteSheet> &sheet) { sheet->release(); });
+}
+
+void KnotDetailPageState::showTurnUnavailable() {
+    qCWarning(lcAssets, "knot %s: the turn was asked for but cannot be shown", qPrintable(m_knot.image));
+    if (m_disposed || m_unavailable)
+        return;
+    m_unavailable = true;
+    emit changed();
 }
 
 void KnotDetailPageState::translateLabel(const QString &key, QString KnotDetailPageState::*target) {
@@ -166,6 +212,7 @@ void KnotDetailPageState::showContent(std::shared_ptr<KnotDetailRecord> detail, 
         showUnavailable(m_knot.image, e.what());
         return;
     }
+    connect(viewer, &KnotDetailWidgetState::turnUnavailable, this, &KnotDetailPageState::showTurnUnavailable);
     m_detail = std::move(detail);
     m_viewer = viewer;
     emit changed();

@@ -1,10 +1,11 @@
 #pragma once
-// The knot detail screen's state: the five loads behind the viewer, the view counter, the
-// favourite button with its message, sharing, and the review prompt on the way back.
+// The knot detail screen's state: the loads behind the viewer, the view counter, the favourite
+// button with its message, sharing, and the review prompt on the way back. The screen shows as
+// soon as the tying sequence can be drawn; the turn sheet, decoded beside it, joins later.
 //
 // A knot whose sheets cannot be read (or whose viewer cannot start) is not left as an empty
 // screen: the page says so, with the knot's name and a way back, and the reason goes to the
-// log. A knot whose pictures are fine but whose texts cannot be read is still shown, since the
+// log; for the turn sheet, when the turn is asked for. A knot whose pictures are fine but whose texts cannot be read is still shown, since the
 // pictures are what teaches the knot: its text area then says that the description is missing.
 
 #include "model/knot.h"
@@ -14,6 +15,7 @@
 #include "widget/knot_detail_widget_state.h"
 
 #include <QCoroTask>
+#include <QFuture>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -73,9 +75,11 @@ public:
     QString pillText() const { return m_pillText; }
     Availability availability() const { return m_availability; }
     QString availabilityText() const;
-    bool ready() const { return m_viewer != nullptr; }
-    /// The knot cannot be shown: the body says so instead of showing the viewer.
-    bool unavailable() const { return m_unavailable && !m_viewer; }
+    /// The viewer can show the knot: its tying sequence is loaded (the turn may follow).
+    bool ready() const { return m_viewer != nullptr && !m_unavailable; }
+    /// The knot cannot be shown (its tying sequence, or the turn once asked for): the body says
+    /// so instead of showing the viewer.
+    bool unavailable() const { return m_unavailable; }
     QString unavailableText() const { return m_unavailableText; }
     QString unavailableBackText() const { return m_unavailableBackText; }
     KnotDetailRecord *detail() const { return m_detail.get(); }
@@ -90,11 +94,16 @@ signals:
     void changed();
 
 private:
-    QCoro::Task<> load(quint64 generation);
+    QCoro::Task<> load();
     void showContent(std::shared_ptr<KnotDetailRecord> detail, const KnotSprites &sprites,
                      const QMap<QString, QString> &settings);
     void showReviewRequest();
     void showUnavailable(const QString &image, const char *reason);
+    /// The viewer asked for a turn whose sheet cannot be read: the body says so in its place.
+    void showTurnUnavailable();
+    /// Hands the turn sheet to the viewer when it arrives, or tells it the load failed.
+    void attachTurn(const QFuture<std::shared_ptr<SpriteSheet>> &turn, const QString &image);
+    void releaseTurnOnArrival(const QFuture<std::shared_ptr<SpriteSheet>> &turn);
     /// The record shown when the knot's texts cannot be read: its title and a notice only.
     std::shared_ptr<KnotDetailRecord> recordWithoutTexts() const;
     /// Starts the translation of `key`, which replaces `target` when it arrives.
@@ -119,7 +128,7 @@ private:
     QPointer<KnotDetailWidgetState> m_viewer;
     TickSource *m_ticks = nullptr;
     TickSource *m_ownTicks = nullptr;
-    quint64 m_generation = 0;
+    quint64 m_preparations = 0;
     bool m_disposed = false;
 };
 

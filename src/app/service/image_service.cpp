@@ -50,17 +50,27 @@ QFuture<std::shared_ptr<SpriteSheet>> ImageService::loadSpriteSheet() {
     });
 }
 
+QFuture<std::shared_ptr<SpriteSheet>> ImageService::loadSequenceSheet(const QString &image) {
+    return runOnPool([assets = m_assets, image, sheet = knotSheet(image)] {
+        return buildKnotSheet(assets, decodeSheetImage(assets, sheet + u".png"_s), sheet + u".json"_s, image);
+    });
+}
+
+QFuture<std::shared_ptr<SpriteSheet>> ImageService::loadTurnSheet(const QString &image) {
+    return runOnPool([assets = m_assets, image, sheet = knotSheet(image + u"360"_s)] {
+        return buildKnotSheet(assets, decodeSheetImage(assets, sheet + u".png"_s), sheet + u".json"_s, image);
+    });
+}
+
 QFuture<KnotSprites> ImageService::loadSpriteSheets(const QString &image) {
-    return runOnPool(
-        [assets = m_assets, image, sequence = knotSheet(image), turn = knotSheet(image + u"360"_s)] {
-            // One step after the other, so the first asset that fails is the one reported.
-            QImage sequenceImage = decodeSheetImage(assets, sequence + u".png"_s);
-            QImage turnImage = decodeSheetImage(assets, turn + u".png"_s);
-            KnotSprites sprites;
-            sprites.sprites = buildKnotSheet(assets, std::move(sequenceImage), sequence + u".json"_s, image);
-            sprites.sprites360 = buildKnotSheet(assets, std::move(turnImage), turn + u".json"_s, image);
-            return sprites;
-        });
+    QList<QFuture<std::shared_ptr<SpriteSheet>>> loads{loadSequenceSheet(image), loadTurnSheet(image)};
+    return QtFuture::whenAll(loads.begin(), loads.end()).then([](const QList<QFuture<std::shared_ptr<SpriteSheet>>> &done) {
+        // result() rethrows a load's failure; the tying sequence's is the one reported first.
+        KnotSprites sprites;
+        sprites.sprites = done[0].result();
+        sprites.sprites360 = done[1].result();
+        return sprites;
+    });
 }
 
 QFuture<QImage> ImageService::loadImage(const QString &path) {

@@ -42,9 +42,16 @@ public:
     QFuture<std::shared_ptr<ImageService>> initImageMaps();
     /// The icon sheet: assets/sprites/iconsheet.png with its table iconsheet.json.
     QFuture<std::shared_ptr<SpriteSheet>> loadSpriteSheet();
-    /// The two sheets of the knot with asset key `image`: <image>.png/.json for the tying
-    /// sequence and <image>360.png/.json for the full turn. Fails when any of the four assets
-    /// is missing or unreadable, or a table's frames are not image_0001.png up to its count.
+    /// The tying sequence of the knot with asset key `image`: <image>.png/.json. Fails when an
+    /// asset is missing or unreadable, or the table's frames are not image_0001.png up to its
+    /// count.
+    QFuture<std::shared_ptr<SpriteSheet>> loadSequenceSheet(const QString &image);
+    /// The full turn of the knot: <image>360.png/.json, checked like the tying sequence. Each
+    /// sheet is its own pool job, so the two decode side by side and the screen need not wait
+    /// for the turn to show the first tying frame.
+    QFuture<std::shared_ptr<SpriteSheet>> loadTurnSheet(const QString &image);
+    /// Both sheets, decoded side by side. Fails with the tying sequence's failure, else with
+    /// the turn's.
     QFuture<KnotSprites> loadSpriteSheets(const QString &image);
     /// One decoded image asset, e.g. "assets/images/dark.png". Fails when it is missing or not
     /// an image.

@@ -75,9 +75,9 @@ void KnotDetailWidgetState::setUp(const Knot &knot, const QString &langCode, con
     if (m_setUp)
         return; // a viewer keeps the sheets, settings and speed it started with
     // Its clocks run over the frame counts: a sheet without frames would leave nothing to show.
-    for (const auto &sheet : {sprites.sprites, sprites.sprites360})
-        if (!sheet || sheet->frameCount() == 0)
-            throw std::invalid_argument("the viewer needs both sheets of the knot, each with frames");
+    if (!sprites.sprites || sprites.sprites->frameCount() == 0 ||
+        (sprites.sprites360 && sprites.sprites360->frameCount() == 0))
+        throw std::invalid_argument("the viewer needs the knot's sheets with frames");
     m_knot = knot;
     m_totalRotation = m_defaultAngle = static_cast<double>(knot.initAngle);
     m_continuousLoop = flagSetting(settings, SettingKey::continuousLoop);
@@ -108,6 +108,27 @@ void KnotDetailWidgetState::setUp(const Knot &knot, const QString &langCode, con
                 emit stepChanged();
             });
     }
+}
+
+void KnotDetailWidgetState::setTurnSheet(const std::shared_ptr<SpriteSheet> &sheet) {
+    if (!live() || hasTurn() || m_turnFailed)
+        return;
+    if (!sheet || sheet->frameCount() == 0) {
+        setTurnFailed();
+        return;
+    }
+    m_sprites.sprites360 = sheet;
+    m_frameCount360 = static_cast<int>(sheet->frameCount());
+    m_turn->setDuration(turnDuration());
+    if (!m_isSequence)
+        emit frameChanged();
+}
+
+void KnotDetailWidgetState::setTurnFailed() {
+    if (!live() || hasTurn() || std::exchange(m_turnFailed, true))
+        return;
+    if (!m_isSequence)
+        emit turnUnavailable();
 }
 
 QString KnotDetailWidgetState::stepLabel() const {
@@ -253,6 +274,10 @@ void KnotDetailWidgetState::onPlayAction() {
 void KnotDetailWidgetState::onModeAction() {
     if (!live())
         return;
+    if (m_isSequence && m_turnFailed) {
+        emit turnUnavailable();
+        return;
+    }
     if (m_isSequence) {
         m_turn->setValue(0);
         m_turn->repeat();
@@ -438,9 +463,12 @@ void KnotDetailWidgetState::showFramesOn(QObject *item) {
         return;
     // Looked up once here rather than by name on every frame.
     const QMetaProperty texture = item->metaObject()->property(item->metaObject()->indexOfProperty("texture"));
+    // While the turn sheet is still on its way the last frame stays.
     const auto show = [this, texture] {
-        if (m_frameItem && live())
-            texture.write(m_frameItem, QVariant::fromValue(currentFrame()));
+        if (!m_frameItem || !live())
+            return;
+        if (const SpriteFrame frame = currentFrame(); frame.isValid())
+            texture.write(m_frameItem, QVariant::fromValue(frame));
     };
     connect(this, &KnotDetailWidgetState::frameChanged, item, show);
     show();

@@ -71,13 +71,20 @@ public:
     KnotDetailWidgetState(TickSource &ticks, ViewerServices services, QObject *parent = nullptr);
     ~KnotDetailWidgetState() override;
 
-    /// Prepares the viewer once. Throws std::invalid_argument when a sheet is missing or has no
-    /// frames, or a number the settings must hold (repeat_delay, sensitivity, speedfactor) is
-    /// missing or not a decimal number. `stepCaptions` tell the steps the tying sheet marks;
-    /// without them (or when they do not match) the viewer shows no steps.
+    /// Prepares the viewer once. Throws std::invalid_argument when the tying sheet (or a turn
+    /// sheet given) is missing or has no frames, or a number the settings must hold
+    /// (repeat_delay, sensitivity, speedfactor) is missing or not a decimal number.
+    /// `stepCaptions` tell the steps the tying sheet marks; without them (or when they do not
+    /// match) the viewer shows no steps. Without a turn sheet the turn comes later, by
+    /// setTurnSheet or setTurnFailed.
     void setUp(const Knot &knot, const QString &langCode, const KnotSprites &sprites,
                const QMap<QString, QString> &settings, const QStringList &stepCaptions = {});
     bool isSetUp() const { return m_setUp; }
+    /// The turn sheet, arrived after set-up. One without frames counts as a failed load.
+    void setTurnSheet(const std::shared_ptr<SpriteSheet> &sheet);
+    /// The turn sheet cannot be read: asking for the turn reports turnUnavailable.
+    void setTurnFailed();
+    bool hasTurn() const { return m_sprites.sprites360 != nullptr; }
     /// Set up and not yet gone: the clocks exist.
     bool live() const { return m_setUp && !m_disposed; }
 
@@ -136,7 +143,8 @@ public:
     QString stepCaption() const { return m_steps.caption(m_stepIndex); }
     /// "Step 2 of 5" in the viewer's language; empty without steps.
     QString stepLabel() const;
-    /// The pair of sheets the viewer draws from, as it got them at set-up.
+    /// The pair of sheets the viewer draws from: as it got them at set-up, with the turn sheet
+    /// once it has arrived.
     const KnotSprites &sprites() const { return m_sprites; }
     int frameCount() const { return m_frameCount; }
     int frameCount360() const { return m_frameCount360; }
@@ -154,6 +162,8 @@ signals:
     void frameChanged();
     /// The tying frame moved into another step.
     void stepChanged();
+    /// The turn was asked for, but its sheet cannot be read.
+    void turnUnavailable();
 
 private:
     struct Tween {
@@ -176,6 +186,7 @@ private:
     ViewerServices m_services;
     bool m_setUp = false;
     bool m_disposed = false;
+    bool m_turnFailed = false;
     Knot m_knot;
     KnotSprites m_sprites;
     int m_frameCount = 0;
