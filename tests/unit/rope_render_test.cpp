@@ -89,6 +89,10 @@ TEST(ModelJson, ErrorsNameTheKnotAndThePlace) {
          "bowline: model.ropes[0].hold[0]: expected a point index from 0 to 1"},
         {R"({ "crossings": "", "ropes": [ { "standingEnd": 0, "points": [[0, 0], [1, 0]], "draw": [0, -1] } ] })",
          "bowline: model.ropes[0].draw[1]: expected a point index from 0 to 1"},
+        {R"({ "crossings": "", "ropes": [ { "standingEnd": 0, "points": [[0, 0], [1, 0]], "draw": [1], "drawDirection": [0, 0] } ] })",
+         "bowline: model.ropes[0].drawDirection: expected [x, y], not both zero"},
+        {R"({ "crossings": "", "ropes": [ { "standingEnd": 0, "points": [[0, 0], [1, 0]], "drawDirection": [0, -1] } ] })",
+         "bowline: model.ropes[0].drawDirection: a direction without \"draw\""},
         {R"({ "crossings": "", "ropes": [ { "standingEnd": 0, "points": [[0, 0], [1, 0]], "colour": "teal-ish" } ] })",
          "bowline: model.ropes[0].colour: expected a colour"},
         {R"({ "crossings": "", "ropes": [ { "standingEnd": 0, "points": [[0, 0], [1, 0]], "pull": "left" } ] })",
@@ -380,6 +384,13 @@ TEST(RopeRelax, KnotTiedInTheBightStaysDoubledAsItTightens) {
     EXPECT_GT(length(moved), 1.0);
     for (int i = from; i <= to; ++i)
         EXPECT_LT(length(pts[i] - loose[0][i] - moved), 0.01) << "particle " << i;
+
+    // Given a direction, the run goes that way instead of away from the middle.
+    RopeModel sideways = m;
+    sideways.ropes[0].drawDirection = Vec3{1, 0, 0};
+    const Vec3 way = tightenKnot(sideways).back()[0][from] - loose[0][from];
+    EXPECT_GT(way.x, 1.0);
+    EXPECT_LT(std::abs(way.y) + std::abs(way.z), 0.01);
 }
 
 // ---- rendering ------------------------------------------------------------------------

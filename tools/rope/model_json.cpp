@@ -147,6 +147,15 @@ Rope parseRope(const QJsonValue &v, int index, const Reader &r) {
         for (qsizetype i = 0; i < a.size(); ++i)
             into->push_back(at.at(i).index(a[i], n));
     }
+    if (const QJsonValue direction = o.value(QLatin1String("drawDirection")); !direction.isUndefined()) {
+        const Reader at = r.at(QStringLiteral("drawDirection"));
+        const QJsonArray a = at.array(direction);
+        if (a.size() != 2 || !a[0].isDouble() || !a[1].isDouble() || (a[0].toDouble() == 0 && a[1].toDouble() == 0))
+            at.fail(QStringLiteral("expected [x, y], not both zero"));
+        if (rope.draw.empty())
+            at.fail(QStringLiteral("a direction without \"draw\""));
+        rope.drawDirection = Vec3{a[0].toDouble(), a[1].toDouble(), 0};
+    }
     rope.pull = parsePull(o.value(QLatin1String("pull")), r.at(QStringLiteral("pull")));
     const QJsonValue bight = o.value(QLatin1String("bight"));
     if (!bight.isUndefined()) {

@@ -6,6 +6,7 @@
 #include "rope/vec3.h"
 
 #include <string>
+#include <optional>
 #include <vector>
 
 namespace corvella::rope {
@@ -35,6 +36,9 @@ struct Rope {
     /// pulled against the ends): pinned like `hold`, and moved away from the knot's middle at
     /// the pace of the pulled ends.
     std::vector<int> draw;
+    /// The way the drawn runs go, in the view plane; without it each goes straight away from the
+    /// knot's middle (a loop knot's loop). A pulley loop drawn towards its anchor needs it.
+    std::optional<Vec3> drawDirection;
     Pull pull = Pull::Both;
     /// Tied in the bight: when set, the stretch from control point `bightStart` to `bightTail`
     /// is doubled. The rope is first laid from the standing part round to its tail with only a

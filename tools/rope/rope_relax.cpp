@@ -250,7 +250,7 @@ void Relaxation::holdPoints(int k, const Rope &rope, int n) {
 }
 
 // Drawn runs are pinned like held ones, and each moves as one straight away from the middle of
-// the knot as laid, in the plane, while the ends are pulled.
+// the knot as laid (or along the rope's drawDirection), in the plane, while the ends are pulled.
 void Relaxation::drawOut() {
     Vec3 mid{};
     for (const Vec3 &p : m_p.x)
@@ -259,7 +259,8 @@ void Relaxation::drawOut() {
     for (size_t k = 0; k + 1 < m_p.first.size(); ++k) {
         const int a = m_p.first[k], n = m_p.first[k + 1] - a;
         for (const auto &[from, to] : pinnedRuns(m_model.ropes[k], m_model.ropes[k].draw, m_model.radius, m_p.rest[k], n)) {
-            const Vec3 d = (m_p.x[a + from] + m_p.x[a + to]) * 0.5 - mid;
+            const Rope &rope = m_model.ropes[k];
+            const Vec3 d = rope.drawDirection ? *rope.drawDirection : (m_p.x[a + from] + m_p.x[a + to]) * 0.5 - mid;
             const Vec3 away = normalized(Vec3{d.x, d.y, 0});
             for (int i = a + from; i <= a + to; ++i) {
                 m_p.held[i] = true;
