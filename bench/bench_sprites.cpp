@@ -1,6 +1,7 @@
 // Sprite sheets where the viewer waits: loading a knot-sized 4096 x 4096 sheet (PNG decode and
-// frame table, then the texture upload into a window) and switching the frame a TextureButton
-// shows, as the animation does on every tick.
+// frame table, then the texture upload into a window), opening every real knot to its first
+// drawn frame, and switching the frame a TextureButton shows, as the animation does on every
+// tick.
 //
 // Runs on the offscreen platform, so the scene graph is Qt Quick's software backend: "upload"
 // is the conversion into the backend's pixmap, and rendering is raster work on the CPU.
@@ -10,6 +11,7 @@
 #include "widget/texture_button.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -27,6 +29,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 using namespace corvella;
 using namespace Qt::StringLiterals;
@@ -151,8 +155,8 @@ void BM_UploadSheetTexture(benchmark::State &state) {
 }
 BENCHMARK(BM_UploadSheetTexture)->Unit(benchmark::kMicrosecond);
 
-/// The whole load as the detail screen sees it: both sheets of a knot through ImageService on a
-/// pool thread, then the first frame drawn, which uploads the sequence sheet's texture.
+/// Both sheets of a made-up knot through ImageService, decoded side by side on the pool, then
+/// the first frame drawn, which uploads the sequence sheet's texture.
 void BM_LoadKnotSpritesAndDrawFirstFrame(benchmark::State &state) {
     ImageService images(assets());
     ManualWindow w(QSize(512, 512));
@@ -167,6 +171,46 @@ void BM_LoadKnotSpritesAndDrawFirstFrame(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_LoadKnotSpritesAndDrawFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// Every knot of the built catalogue as its screen opens it: the tying sheet through
+/// ImageService with the turn decoding beside it, then the first frame drawn. One pass over all
+/// knots; the counters give the median and the worst knot (waiting for the turn and letting both
+/// sheets go are not timed).
+void BM_OpenEachKnotToFirstFrame(benchmark::State &state) {
+    const QString root = AssetBundle::defaultRoot();
+    QStringList keys = QDir(root + u"/assets/sprites"_s).entryList({u"*360.json"_s}, QDir::Files, QDir::Name);
+    for (QString &key : keys)
+        key.chop(QStringLiteral("360.json").size());
+    if (keys.isEmpty()) {
+        state.SkipWithError("no knot sheets under the asset root: build the assets first");
+        return;
+    }
+    ImageService images{AssetBundle(root)};
+    ManualWindow w(QSize(512, 512));
+    std::vector<double> ms;
+    for (auto _ : state) {
+        ms.clear();
+        for (const QString &key : keys) {
+            QElapsedTimer clock;
+            clock.start();
+            auto turn = images.loadTurnSheet(key);
+            const auto sequence = images.loadSequenceSheet(key).result();
+            auto button = std::make_unique<TextureButton>(sequence->frame(frameName(key, 1)), QSizeF(512, 512),
+                                                          w.window.contentItem());
+            w.render();
+            ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+            button.reset();
+            sequence->release();
+            turn.result()->release();
+            w.render();
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["knots"] = double(ms.size());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["worst_ms"] = ms.back();
+}
+BENCHMARK(BM_OpenEachKnotToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 double coveredShare(const QImage &image) {
     qsizetype covered = 0;

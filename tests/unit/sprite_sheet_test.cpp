@@ -396,9 +396,10 @@ TEST_F(ImageServiceTest, LoadsBothSheetsOfAKnot) {
 }
 
 TEST_F(ImageServiceTest, AMissingAssetFailsTheLoadAndTheFirstInLoadingOrderIsNamed) {
-    // Images are decoded before tables are read, the sequence before the full turn; with this
-    // asset and every later one gone, the error names this one.
-    const QStringList order = {u"bowline.png"_s, u"bowline360.png"_s, u"bowline.json"_s,
+    // A sheet's image is decoded before its table is read, and the tying sequence's failure is
+    // reported before the full turn's; with this asset and every later one gone, the error
+    // names this one.
+    const QStringList order = {u"bowline.png"_s, u"bowline.json"_s, u"bowline360.png"_s,
                                u"bowline360.json"_s};
     for (qsizetype i = 0; i < order.size(); ++i) {
         SetUp();
