@@ -1,6 +1,7 @@
 // The database where the user waits: the first start (copying the pristine catalogue into
 // place), the soundness check every start makes, and the ranked search that runs at every
-// keystroke.
+// keystroke. Times are wall times: the work runs on the database's worker thread, so the CPU
+// time of the thread that waits says nothing.
 
 #include "catalogue_generator.h"
 #include "app_config.h"
@@ -44,7 +45,7 @@ void BM_FirstStart(benchmark::State &state) {
         db.open().waitForFinished();
     }
 }
-BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The check of a sound working database copied from the pristine one under `assetRoot`:
 /// argument 0 times PRAGMA quick_check alone, 1 the whole check of a start (open, integrity,
@@ -78,11 +79,11 @@ void startCheck(benchmark::State &state, const QString &assetRoot) {
 
 /// The catalogue the app ships, as the build generated it.
 void BM_StartCheckShippedCatalogue(benchmark::State &state) { startCheck(state, corvella::AssetBundle::defaultRoot()); }
-BENCHMARK(BM_StartCheckShippedCatalogue)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartCheckShippedCatalogue)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 /// A catalogue of 150 knots with names in every language.
 void BM_StartCheckLargeCatalogue(benchmark::State &state) { startCheck(state, catalogueRoot()); }
-BENCHMARK(BM_StartCheckLargeCatalogue)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartCheckLargeCatalogue)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void search(benchmark::State &state, const QString &version) {
     QTemporaryDir data;
@@ -99,10 +100,10 @@ void search(benchmark::State &state, const QString &version) {
 }
 
 void BM_RankedSearch(benchmark::State &state) { search(state, {}); }
-BENCHMARK(BM_RankedSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RankedSearch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SimpleSearch(benchmark::State &state) { search(state, QStringLiteral("3.24.0")); }
-BENCHMARK(BM_SimpleSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimpleSearch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -210,7 +210,7 @@ void BM_OpenEachKnotToFirstFrame(benchmark::State &state) {
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["worst_ms"] = ms.back();
 }
-BENCHMARK(BM_OpenEachKnotToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenEachKnotToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 double coveredShare(const QImage &image) {
     qsizetype covered = 0;
