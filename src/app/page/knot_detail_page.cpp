@@ -29,6 +29,12 @@ std::shared_ptr<platform::StoreReviewService> storeReview() {
     return Platform::service<platform::StoreReviewService>(platform::names::storeReview);
 }
 
+/// A sheet nobody will draw lets go of its pixels as soon as it is decoded, on the thread that
+/// decoded it, whether or not the page is still there.
+void releaseOnArrival(QFuture<std::shared_ptr<SpriteSheet>> sheet) {
+    sheet.then([](const std::shared_ptr<SpriteSheet> &loaded) { loaded->release(); });
+}
+
 } // namespace
 
 KnotDetailPageState::KnotDetailPageState(QObject *parent) : QObject(parent) {}
@@ -98,10 +104,9 @@ QCoro::Task<> KnotDetailPageState::load() {
         sheets.sprites = co_await sequence;
         map = co_await settings;
     } catch (const std::exception &e) {
-        if (self) {
-            releaseTurnOnArrival(turn);
+        releaseOnArrival(turn);
+        if (self)
             showUnavailable(image, e.what());
-        }
         co_return;
     }
     // The counters matter only on the way back: without them no review is asked for.
@@ -114,8 +119,7 @@ QCoro::Task<> KnotDetailPageState::load() {
     }
     if (!self || m_disposed) {
         sheets.release();
-        if (self)
-            releaseTurnOnArrival(turn);
+        releaseOnArrival(turn);
         co_return;
     }
     if (counters)
@@ -124,7 +128,7 @@ QCoro::Task<> KnotDetailPageState::load() {
     // preparation's pair goes.
     if (m_viewer) {
         sheets.release();
-        releaseTurnOnArrival(turn);
+        releaseOnArrival(turn);
         co_return;
     }
     m_knotSprites = sheets;
@@ -132,7 +136,7 @@ QCoro::Task<> KnotDetailPageState::load() {
     if (m_viewer)
         attachTurn(turn, image);
     else
-        releaseTurnOnArrival(turn);
+        releaseOnArrival(turn);
 }
 
 void KnotDetailPageState::attachTurn(const QFuture<std::shared_ptr<SpriteSheet>> &turn, const QString &image) {
@@ -151,12 +155,6 @@ void KnotDetailPageState::attachTurn(const QFuture<std::shared_ptr<SpriteSheet>>
             m_viewer->setTurnFailed();
         }
     });
-}
-
-void KnotDetailPageState::releaseTurnOnArrival(const QFuture<std::shared_ptr<SpriteSheet>> &turn) {
-    // A sheet nobody will draw lets go of its pixels at once rather than when the last copy of
-    // the future goes.
-    whenResult(turn, this, [](const std::shared_ptr<SpriteSheet> &sheet) { sheet->release(); });
 }
 
 void KnotDetailPageState::showTurnUnavailable() {

@@ -5,8 +5,9 @@
 //
 // A knot whose sheets cannot be read (or whose viewer cannot start) is not left as an empty
 // screen: the page says so, with the knot's name and a way back, and the reason goes to the
-// log; for the turn sheet, when the turn is asked for. A knot whose pictures are fine but whose texts cannot be read is still shown, since the
-// pictures are what teaches the knot: its text area then says that the description is missing.
+// log; for the turn sheet, once the turn is asked for. A knot whose pictures are fine but whose
+// texts cannot be read is still shown, since the pictures are what teaches the knot: its text
+// area then says that the description is missing.
 
 #include "model/knot.h"
 #include "model/knot_sprites.h"
@@ -103,7 +104,6 @@ private:
     void showTurnUnavailable();
     /// Hands the turn sheet to the viewer when it arrives, or tells it the load failed.
     void attachTurn(const QFuture<std::shared_ptr<SpriteSheet>> &turn, const QString &image);
-    void releaseTurnOnArrival(const QFuture<std::shared_ptr<SpriteSheet>> &turn);
     /// The record shown when the knot's texts cannot be read: its title and a notice only.
     std::shared_ptr<KnotDetailRecord> recordWithoutTexts() const;
     /// Starts the translation of `key`, which replaces `target` when it arrives.

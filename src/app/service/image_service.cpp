@@ -51,13 +51,15 @@ QFuture<std::shared_ptr<SpriteSheet>> ImageService::loadSpriteSheet() {
 }
 
 QFuture<std::shared_ptr<SpriteSheet>> ImageService::loadSequenceSheet(const QString &image) {
-    return runOnPool([assets = m_assets, image, sheet = knotSheet(image)] {
-        return buildKnotSheet(assets, decodeSheetImage(assets, sheet + u".png"_s), sheet + u".json"_s, image);
-    });
+    return loadKnotSheet(image, knotSheet(image));
 }
 
 QFuture<std::shared_ptr<SpriteSheet>> ImageService::loadTurnSheet(const QString &image) {
-    return runOnPool([assets = m_assets, image, sheet = knotSheet(image + u"360"_s)] {
+    return loadKnotSheet(image, knotSheet(image + u"360"_s));
+}
+
+QFuture<std::shared_ptr<SpriteSheet>> ImageService::loadKnotSheet(const QString &image, const QString &sheet) const {
+    return runOnPool([assets = m_assets, image, sheet] {
         return buildKnotSheet(assets, decodeSheetImage(assets, sheet + u".png"_s), sheet + u".json"_s, image);
     });
 }

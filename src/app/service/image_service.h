@@ -67,6 +67,9 @@ public:
     const std::shared_ptr<const SpriteSheet> &iconSheet() const { return m_imageTextures; }
 
 private:
+    /// One sheet of the knot `image`: `sheet`.png decoded and `sheet`.json read, on the pool.
+    QFuture<std::shared_ptr<SpriteSheet>> loadKnotSheet(const QString &image, const QString &sheet) const;
+
     AssetBundle m_assets;
     std::shared_ptr<const SpriteSheet> m_imageTextures; // set once, kept for the whole run
 };
