@@ -173,9 +173,9 @@ void BM_LoadKnotSpritesAndDrawFirstFrame(benchmark::State &state) {
 BENCHMARK(BM_LoadKnotSpritesAndDrawFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 /// Every knot of the built catalogue as its screen opens it: the tying sheet through
-/// ImageService with the turn decoding beside it, then the first frame drawn. One pass over all
-/// knots; the counters give the median and the worst knot (waiting for the turn and letting both
-/// sheets go are not timed).
+/// ImageService (the turn's is loaded only when the turn is asked for), then the first frame
+/// drawn. One pass over all knots; the counters give the median and the worst knot (letting the
+/// sheet go is not timed).
 void BM_OpenEachKnotToFirstFrame(benchmark::State &state) {
     const QString root = AssetBundle::defaultRoot();
     QStringList keys = QDir(root + u"/assets/sprites"_s).entryList({u"*360.json"_s}, QDir::Files, QDir::Name);
@@ -193,7 +193,6 @@ void BM_OpenEachKnotToFirstFrame(benchmark::State &state) {
         for (const QString &key : keys) {
             QElapsedTimer clock;
             clock.start();
-            auto turn = images.loadTurnSheet(key);
             const auto sequence = images.loadSequenceSheet(key).result();
             auto button = std::make_unique<TextureButton>(sequence->frame(frameName(key, 1)), QSizeF(512, 512),
                                                           w.window.contentItem());
@@ -201,7 +200,6 @@ void BM_OpenEachKnotToFirstFrame(benchmark::State &state) {
             ms.push_back(double(clock.nsecsElapsed()) / 1e6);
             button.reset();
             sequence->release();
-            turn.result()->release();
             w.render();
         }
     }

@@ -123,8 +123,17 @@ void playAtFullSpeed(benchmark::State &state, bool fullTurn) {
         state.SkipWithError("the knot viewer did not appear");
         return;
     }
-    if (fullTurn)
-        viewer->onModeAction();
+    if (fullTurn) {
+        viewer->onModeAction(); // the turn's sheet is loaded now
+        QElapsedTimer waiting;
+        waiting.start();
+        while (!viewer->hasTurn() && waiting.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        if (!viewer->hasTurn()) {
+            state.SkipWithError("the turn's sheet did not arrive");
+            return;
+        }
+    }
     FrameCounter counter(running.window, viewer);
     for (int i = 0; i < 30; ++i) // warm-up: textures made, caches filled
         counter.waitForSwap();

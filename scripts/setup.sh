@@ -10,7 +10,7 @@ packages=(
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-window qml6-module-qtquick-layouts qml6-module-qttest
-  qcoro-qt6-dev libsqlite3-dev sqlite3
+  qcoro-qt6-dev libsqlite3-dev sqlite3 libwebp-dev qt6-image-formats-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk xdg-utils dbus-daemon
 )

@@ -78,7 +78,7 @@ public:
         QImage image(kCell * kFrames, kCell, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::darkRed);
         for (const QString &name : {key, key + u"360"_s}) {
-            image.save(sprite(name + u".png"_s), "PNG");
+            ASSERT_TRUE(image.save(sprite(name + u".webp"_s), "WEBP", 100));
             writeTable(name, goodTable(key));
         }
     }
@@ -158,13 +158,13 @@ const std::vector<Damage> &sheetDamages() {
          }},
         {"a truncated sheet image", false,
          [](const Assets &a, const QString &key) {
-             const QString png = a.sprite(key + u".png"_s);
-             a.write(png, a.read(png).left(a.read(png).size() / 2));
+             const QString sheet = a.sprite(key + u".webp"_s);
+             a.write(sheet, a.read(sheet).left(a.read(sheet).size() / 2));
          }},
         {"a turn sheet image that is not an image", true,
-         [](const Assets &a, const QString &key) { a.write(a.sprite(key + u"360.png"_s), "GIF89a"); }},
+         [](const Assets &a, const QString &key) { a.write(a.sprite(key + u"360.webp"_s), "GIF89a"); }},
         {"a missing turn sheet image", true,
-         [](const Assets &a, const QString &key) { QFile::remove(a.sprite(key + u"360.png"_s)); }},
+         [](const Assets &a, const QString &key) { QFile::remove(a.sprite(key + u"360.webp"_s)); }},
         {"a missing frame table", false,
          [](const Assets &a, const QString &key) { QFile::remove(a.sprite(key + u".json"_s)); }},
     };
@@ -282,7 +282,7 @@ TEST_F(KnotUnavailable, TheMessageIsInTheUsersLanguageAndTheTitleBarLeavesToo) {
     ASSERT_TRUE(app->saveSetting(u"language"_s, u"de_de"_s));
     const Knot bowline = knotsByKey().value(u"bowline"_s);
     assets->writeSheets(u"bowline"_s);
-    QFile::remove(assets->sprite(u"bowline.png"_s));
+    QFile::remove(assets->sprite(u"bowline.webp"_s));
     expectUnavailableAndLeave(*app, openKnot(*app, bowline), bowline,
                               u"Dieser Knoten kann leider nicht angezeigt werden."_s, u"Zurück"_s, true);
     ASSERT_TRUE(app->saveSetting(u"language"_s, u"en_us"_s));

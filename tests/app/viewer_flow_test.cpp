@@ -86,12 +86,13 @@ TEST(ViewerFlow, PlayStepTurnZoomAndMarkARealKnot) {
     QQuickItem *page = app.currentPage();
     KnotDetailWidgetState *viewer = page->findChild<KnotDetailPageState *>()->viewer();
     ASSERT_NE(viewer, nullptr);
-    // The turn's sheet joins the viewer after the first tying frame shows.
-    ASSERT_TRUE(test::waitUntil([&] { return viewer->hasTurn(); })) << "the turn sheet does not arrive";
-    const KnotSprites sheets = viewer->sprites();
+    // Only the tying sequence's sheet is held; the turn's is loaded when the turn is asked for.
+    EXPECT_FALSE(viewer->hasTurn());
+    const std::shared_ptr<SpriteSheet> sequence = viewer->sprites().sprites;
+    std::shared_ptr<SpriteSheet> turn;
     const QString key = u"bowline"_s;
-    const auto sequenceFrame = [&] { return shownFrame(frame, *sheets.sprites, key); };
-    const auto turnFrame = [&] { return shownFrame(frame, *sheets.sprites360, key); };
+    const auto sequenceFrame = [&] { return shownFrame(frame, *sequence, key); };
+    const auto turnFrame = [&] { return turn ? shownFrame(frame, *turn, key) : 0; };
     const int opened = sequenceFrame();
     ASSERT_GT(opened, 0);
     EXPECT_TRUE(test::waitUntil([&] { return sequenceFrame() > opened; })) << "the sequence does not play";
@@ -124,10 +125,19 @@ TEST(ViewerFlow, PlayStepTurnZoomAndMarkARealKnot) {
     app.click(mode);
     EXPECT_EQ(iconOf(mode), u"swap_calls"_s);
     EXPECT_EQ(iconOf(play), u"pause"_s);
+    ASSERT_TRUE(test::waitUntil([&] { return viewer->hasTurn(); })) << "the turn sheet does not arrive";
+    turn = viewer->sprites().sprites360;
     ASSERT_TRUE(test::waitUntil([&] { return turnFrame() > 0; }));
     EXPECT_EQ(sequenceFrame(), 0);
     const int turning = turnFrame();
     EXPECT_TRUE(test::waitUntil([&] { return turnFrame() != turning; })) << "the turn does not play";
+
+    // Back to the tying sequence: it plays again and the turn's sheet is let go.
+    app.click(mode);
+    EXPECT_EQ(iconOf(mode), u"threesixty"_s);
+    EXPECT_TRUE(test::waitUntil([&] { return sequenceFrame() > 0; })) << "the sequence does not come back";
+    EXPECT_FALSE(viewer->hasTurn());
+    EXPECT_EQ(turn->frameCount(), 0) << "the turn's sheet is still held";
 
     // Zoom: in portrait the picture grows to twice its size and the texts fold away.
     QQuickItem *texts = visibleItem(app, u"knotTexts"_s);

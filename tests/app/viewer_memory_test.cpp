@@ -44,7 +44,7 @@ QJsonObject rect(int x, int y, int w, int h) {
     return {{u"x"_s, x}, {u"y"_s, y}, {u"w"_s, w}, {u"h"_s, h}};
 }
 
-/// Writes assets/sprites/<name>.png and .json: 32 frames of 128 x 128 logical pixels on a
+/// Writes assets/sprites/<name>.webp and .json: 32 frames of 128 x 128 logical pixels on a
 /// 1024 x 512 sheet, each a curve in another position, named as the viewer looks them up.
 void writeSheet(const QString &root, const QString &key, const QString &name) {
     constexpr int cell = 128, columns = 8, frames = 32;
@@ -67,7 +67,7 @@ void writeSheet(const QString &root, const QString &key, const QString &name) {
     }
     painter.end();
     const QString base = root + u"/assets/sprites/"_s + name;
-    ASSERT_TRUE(sheet.save(base + u".png"_s, "PNG"));
+    ASSERT_TRUE(sheet.save(base + u".webp"_s, "WEBP", 100));
     QFile json(base + u".json"_s);
     ASSERT_TRUE(json.open(QIODevice::WriteOnly));
     json.write(QJsonDocument(QJsonObject{{u"frames"_s, table}}).toJson(QJsonDocument::Compact));

@@ -109,9 +109,9 @@ protected:
             item[u"filename"_s] = frameName(u"bowline"_s, int(i) + 1);
             frames[i] = item;
         }
+        const QImage sheet(dir.filePath(u"assets/sprites/iconsheet.png"_s));
         for (const QString &name : {u"bowline"_s, u"bowline360"_s}) {
-            QFile::copy(dir.filePath(u"assets/sprites/iconsheet.png"_s),
-                        dir.filePath(u"assets/sprites/"_s + name + u".png"_s));
+            EXPECT_TRUE(sheet.save(dir.filePath(u"assets/sprites/"_s + name + u".webp"_s), "WEBP", 100));
             QFile table(dir.filePath(u"assets/sprites/"_s + name + u".json"_s));
             EXPECT_TRUE(table.open(QIODevice::WriteOnly));
             table.write(QJsonDocument(QJsonObject{{u"frames"_s, frames}}).toJson());

@@ -12,9 +12,12 @@
 
 #include "support/test_support.h"
 
+#include <QBuffer>
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -276,6 +279,41 @@ QByteArray pngHeader(quint32 width, quint32 height) {
     return bytes;
 }
 
+/// A WebP file of the given size as an encoder writes it: lossless (quality 100), or lossy with
+/// an alpha plane (the extended header) or without one.
+QByteArray webpFile(int width, int height, int quality, bool alpha) {
+    QImage image(width, height, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    image.fill(alpha ? QColor(200, 90, 30, 128) : QColor(200, 90, 30));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "WEBP", quality)) << "the Qt WebP image plugin is missing";
+    return bytes;
+}
+
+TEST(SheetChecks, ReadsTheSizeOfEveryKindOfWebp) {
+    QTemporaryDir root;
+    const QString path = root.filePath(u"s.webp"_s);
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        std::optional<QSize> size;
+    };
+    const Case cases[] = {
+        {"lossy with alpha", webpFile(3968, 1280, 90, true), QSize(3968, 1280)},
+        {"lossy", webpFile(301, 17, 90, false), QSize(301, 17)},
+        {"lossless", webpFile(4096, 3, 100, true), QSize(4096, 3)},
+        {"a PNG", pngHeader(10, 10), std::nullopt},
+        {"cut short", webpFile(30, 30, 90, true).left(20), std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(path, c.bytes);
+        EXPECT_EQ(webpSize(path), c.size);
+    }
+    EXPECT_EQ(webpSize(root.filePath(u"missing.webp"_s)), std::nullopt);
+}
+
 /// A frame table of `count` frames with "steps" set to `ends`.
 QByteArray tableWithSteps(int count, const QJsonArray &ends) {
     QJsonObject t = QJsonDocument::fromJson(table(count)).object();
@@ -309,15 +347,16 @@ TEST(SheetChecks, StepsRiseToTheLastFrameOnePerCaption) {
 TEST(SheetChecks, KnotSheetsIconsAndCrossings) {
     QTemporaryDir root;
     const QString sprites = root.filePath(u"assets/sprites/"_s);
-    writeFile(sprites + u"k.png"_s, pngHeader(1000, 100));
+    writeFile(sprites + u"k.webp"_s, webpFile(1000, 100, 90, true));
     writeFile(sprites + u"k.json"_s, tableWithSteps(60, {30, 60}));
-    writeFile(sprites + u"k360.png"_s, pngHeader(5000, 100));
+    writeFile(sprites + u"k360.webp"_s, webpFile(5000, 100, 90, true));
     writeFile(sprites + u"k360.json"_s, table(72));
-    writeFile(sprites + u"n.png"_s, pngHeader(1000, 100));
+    writeFile(sprites + u"n.webp"_s, webpFile(1000, 100, 90, true));
+    writeFile(sprites + u"n360.webp"_s, pngHeader(1000, 100)); // the old format under the new name
     EXPECT_EQ(lines(checkKnotSheets(root.path(), {u"k"_s, u"m"_s, u"n"_s}, {{u"k"_s, 2}})),
-              "assets/sprites/k360.png: 5000 x 100 pixels, more than 4096 on a side\n"
+              "assets/sprites/k360.webp: 5000 x 100 pixels, more than 4096 on a side\n"
               "assets/sprites/n.json: missing\n"
-              "assets/sprites/n360.png: missing or not a PNG\n"
+              "assets/sprites/n360.webp: missing or not a WebP\n"
               "assets/sprites/n360.json: missing\n"
               "assets/sprites: no sheets for m");
 

@@ -222,17 +222,34 @@ TEST(KnotViewerTest, ATurnArrivingLaterJoinsAndAFailedOneIsReportedWhenAskedFor)
         return state;
     };
     {
-        // Asked for before it has arrived: nothing is reported, and the turn shows once it comes.
+        // Asked for before it has arrived: it is wanted, nothing is reported, and the turn shows
+        // once it comes. Back at the tying sequence the turn's sheet is let go, and a sheet
+        // that arrives after the turn was left is let go at once.
         auto state = viewerWithoutTurn();
         QSignalSpy unavailable(state.get(), &KnotDetailWidgetState::turnUnavailable);
+        QSignalSpy wanted(state.get(), &KnotDetailWidgetState::turnWanted);
         EXPECT_TRUE(state->currentFrame().isValid());
         state->onModeAction();
+        EXPECT_EQ(wanted.count(), 1);
         EXPECT_FALSE(state->isSequence());
         EXPECT_FALSE(state->currentFrame().isValid());
-        state->setTurnSheet(sheetOf(u"k"_s, 72));
+        const auto turn = sheetOf(u"k"_s, 72);
+        state->setTurnSheet(turn);
         EXPECT_EQ(state->frameCount360(), 72);
         EXPECT_EQ(state->turnClock()->duration(), timing::turnDuration(0.5, 72));
         EXPECT_TRUE(state->currentFrame().isValid());
+        EXPECT_EQ(unavailable.count(), 0);
+
+        state->onModeAction();
+        EXPECT_FALSE(state->hasTurn());
+        EXPECT_EQ(turn->frameCount(), 0);
+        state->onModeAction();
+        EXPECT_EQ(wanted.count(), 2);
+        state->onModeAction();
+        const auto late = sheetOf(u"k"_s, 72);
+        state->setTurnSheet(late);
+        EXPECT_FALSE(state->hasTurn());
+        EXPECT_EQ(late->frameCount(), 0);
         EXPECT_EQ(unavailable.count(), 0);
     }
     {

@@ -320,13 +320,19 @@ TEST(SpriteSheet, ReleaseFreesTheImageOnceNoFrameIsShownAnyMore) {
 
 namespace {
 
-/// Writes a sheet image of `size` and a table of `items` under assets/sprites/<name>.
+/// The image file of sheet `name`: the icon sheet is a PNG, a knot's sheets are WebP.
+QString imageFile(const QString &name) {
+    return name + (name == u"iconsheet"_s ? u".png"_s : u".webp"_s);
+}
+
+/// Writes a sheet image of `size`, red in its top left 8 x 8 pixels and transparent elsewhere,
+/// and a table of `items` under assets/sprites/<name>.
 void writeSheet(const QString &root, const QString &name, QSize size, const QJsonArray &items) {
     QDir(root).mkpath(u"assets/sprites"_s);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter(&image).fillRect(0, 0, 8, 8, Qt::red);
-    ASSERT_TRUE(image.save(root + u"/assets/sprites/"_s + name + u".png"_s));
+    ASSERT_TRUE(image.save(root + u"/assets/sprites/"_s + imageFile(name), nullptr, 100));
     QFile json(root + u"/assets/sprites/"_s + name + u".json"_s);
     ASSERT_TRUE(json.open(QIODevice::WriteOnly));
     json.write(table(items));
@@ -392,14 +398,19 @@ TEST_F(ImageServiceTest, LoadsBothSheetsOfAKnot) {
     EXPECT_EQ(sprites.sprites->frameCount(), 3);
     EXPECT_EQ(sprites.sprites360->frameCount(), 5);
     EXPECT_TRUE(sprites.sprites360->contains(u"bowline_0005.png"_s));
-    EXPECT_EQ(sprites.sprites->image()->image().size(), QSize(32, 32));
+    // Decoded straight into the pixels the scene graph takes.
+    const QImage &image = sprites.sprites->image()->image();
+    EXPECT_EQ(image.size(), QSize(32, 32));
+    EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(image.pixel(7, 7), qRgba(255, 0, 0, 255));
+    EXPECT_EQ(image.pixel(8, 8), qRgba(0, 0, 0, 0));
 }
 
 TEST_F(ImageServiceTest, AMissingAssetFailsTheLoadAndTheFirstInLoadingOrderIsNamed) {
     // A sheet's image is decoded before its table is read, and the tying sequence's failure is
     // reported before the full turn's; with this asset and every later one gone, the error
     // names this one.
-    const QStringList order = {u"bowline.png"_s, u"bowline.json"_s, u"bowline360.png"_s,
+    const QStringList order = {u"bowline.webp"_s, u"bowline.json"_s, u"bowline360.webp"_s,
                                u"bowline360.json"_s};
     for (qsizetype i = 0; i < order.size(); ++i) {
         SetUp();
@@ -411,13 +422,12 @@ TEST_F(ImageServiceTest, AMissingAssetFailsTheLoadAndTheFirstInLoadingOrderIsNam
 }
 
 TEST_F(ImageServiceTest, AKnotsSheetsFailOnATruncatedImageOrFramesThatAreNotTheNumberedSet) {
-    const QString png = root() + u"/assets/sprites/bowline360.png"_s;
-    QFile file(png);
+    QFile file(root() + u"/assets/sprites/bowline360.webp"_s);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     file.resize(file.size() / 2);
     file.close();
     EXPECT_THAT(test::failureOf(service()->loadSpriteSheets(u"bowline"_s)).toStdString(),
-                HasSubstr("cannot decode image asset assets/sprites/bowline360.png"));
+                HasSubstr("cannot decode image asset assets/sprites/bowline360.webp"));
 
     SetUp();
     writeSheet(root(), u"bowline"_s, {32, 32}, frames(u"reef_knot"_s, 3));
@@ -436,7 +446,8 @@ TEST_F(ImageServiceTest, ReleasingAKnotsSheetsFreesImagesAndTables) {
 }
 
 TEST_F(ImageServiceTest, LoadImageDecodesAnAssetAndFailsOnAMissingOrBrokenOne) {
-    EXPECT_EQ(test::await(service()->loadImage(u"assets/sprites/bowline.png"_s)).size(), QSize(32, 32));
+    EXPECT_EQ(test::await(service()->loadImage(u"assets/sprites/bowline.webp"_s)).size(), QSize(32, 32));
+    EXPECT_EQ(test::await(service()->loadImage(u"assets/sprites/iconsheet.png"_s)).size(), QSize(64, 64));
     EXPECT_THAT(test::failureOf(service()->loadImage(u"assets/images/none.png"_s)).toStdString(),
                 HasSubstr("assets/images/none.png"));
     EXPECT_THAT(test::failureOf(service()->loadImage(u"assets/sprites/bowline.json"_s)).toStdString(),

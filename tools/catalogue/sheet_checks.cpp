@@ -100,6 +100,31 @@ std::optional<QSize> pngSize(const QString &path) {
     return QSize(bigEndian(16), bigEndian(20));
 }
 
+std::optional<QSize> webpSize(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray head = file.read(30);
+    if (head.size() < 30 || !head.startsWith("RIFF") || head.mid(8, 4) != "WEBP")
+        return std::nullopt;
+    const auto little = [&](int at, int bytes) {
+        quint32 value = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            value = (value << 8) | uchar(head[at + i]);
+        return value;
+    };
+    const QByteArray chunk = head.mid(12, 4);
+    if (chunk == "VP8X") // extended (a lossy picture with alpha): the canvas size less one
+        return QSize(int(little(24, 3)) + 1, int(little(27, 3)) + 1);
+    if (chunk == "VP8 ") // plain lossy: 14 bits each after the key frame's start code
+        return QSize(int(little(26, 2) & 0x3fff), int(little(28, 2) & 0x3fff));
+    if (chunk == "VP8L") { // lossless: 14 bits each, less one, after the signature byte
+        const quint32 bits = little(21, 4);
+        return QSize(int(bits & 0x3fff) + 1, int((bits >> 14) & 0x3fff) + 1);
+    }
+    return std::nullopt;
+}
+
 QStringList checkFrameTable(const QByteArray &json, QSize sheetSize, const QString &asset,
                             const std::optional<FrameNaming> &naming, QStringList *names) {
     QStringList problems;
@@ -136,15 +161,16 @@ QStringList checkFrameTable(const QByteArray &json, QSize sheetSize, const QStri
     return problems;
 }
 
-QStringList checkSheet(const QString &assetRoot, const QString &base,
+QStringList checkSheet(const QString &assetRoot, const QString &base, SheetFormat format,
                        const std::optional<FrameNaming> &naming, QStringList *names) {
-    const QString image = QStringLiteral("assets/sprites/%1.png").arg(base);
+    const bool webp = format == SheetFormat::webp;
+    const QString image = QStringLiteral("assets/sprites/%1.%2").arg(base, webp ? u"webp" : u"png");
     const QString table = QStringLiteral("assets/sprites/%1.json").arg(base);
-    const std::optional<QSize> size = pngSize(assetRoot + u'/' + image);
+    const std::optional<QSize> size = webp ? webpSize(assetRoot + u'/' + image) : pngSize(assetRoot + u'/' + image);
     QFile tableFile(assetRoot + u'/' + table);
     QStringList problems;
     if (!size)
-        problems << image + QStringLiteral(": missing or not a PNG");
+        problems << image + (webp ? QStringLiteral(": missing or not a WebP") : QStringLiteral(": missing or not a PNG"));
     if (!tableFile.open(QIODevice::ReadOnly))
         problems << table + QStringLiteral(": missing");
     if (!problems.isEmpty())

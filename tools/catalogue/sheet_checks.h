@@ -1,5 +1,5 @@
 #pragma once
-// Checks of one sprite sheet: its PNG and its frame table, in the format the app reads.
+// Checks of one sprite sheet: its image and its frame table, in the format the app reads.
 
 #include <QByteArray>
 #include <QSize>
@@ -24,6 +24,11 @@ QString frameName(const QString &key, int number);
 /// The width and height of a PNG file's image, read from its header; nothing when the file
 /// is missing or not a PNG.
 std::optional<QSize> pngSize(const QString &path);
+/// The same for a WebP file, lossy, lossless or extended.
+std::optional<QSize> webpSize(const QString &path);
+
+/// The image file of a sheet: the knots' sheets are WebP, the icon sheet is PNG.
+enum class SheetFormat { webp, png };
 
 /// Problems of a frame table `json` (asset name `asset`) for a sheet image of `sheetSize`:
 /// every item has the seven keys of the right kinds, lies inside the sheet (a rotated frame
@@ -32,9 +37,9 @@ std::optional<QSize> pngSize(const QString &path);
 QStringList checkFrameTable(const QByteArray &json, QSize sheetSize, const QString &asset,
                             const std::optional<FrameNaming> &naming, QStringList *names = nullptr);
 
-/// Reads assets/sprites/<base>.png and .json under `assetRoot` and checks them as above; the
-/// sheet itself may be no larger than the largest texture side on either side.
-QStringList checkSheet(const QString &assetRoot, const QString &base,
+/// Reads assets/sprites/<base>.webp (or .png) and .json under `assetRoot` and checks them as
+/// above; the sheet itself may be no larger than the largest texture side on either side.
+QStringList checkSheet(const QString &assetRoot, const QString &base, SheetFormat format,
                        const std::optional<FrameNaming> &naming, QStringList *names = nullptr);
 
 } // namespace corvella::catalogue

@@ -14,7 +14,7 @@
 namespace corvella::catalogue {
 
 namespace {
-const QStringList kSheetSuffixes{QStringLiteral(".png"), QStringLiteral(".json"), QStringLiteral("360.png"),
+const QStringList kSheetSuffixes{QStringLiteral(".webp"), QStringLiteral(".json"), QStringLiteral("360.webp"),
                                  QStringLiteral("360.json")};
 } // namespace
 
@@ -52,7 +52,7 @@ QStringList checkKnotSheets(const QString &assetRoot, const QStringList &knotKey
             continue;
         }
         QStringList frames;
-        const QStringList sheetProblems = checkSheet(assetRoot, key, FrameNaming{key, kMinSequenceFrames}, &frames);
+        const QStringList sheetProblems = checkSheet(assetRoot, key, SheetFormat::webp, FrameNaming{key, kMinSequenceFrames}, &frames);
         problems += sheetProblems;
         QFile table(base + QStringLiteral(".json"));
         const auto captions = stepCounts.find(key);
@@ -61,7 +61,7 @@ QStringList checkKnotSheets(const QString &assetRoot, const QStringList &knotKey
                                       captions == stepCounts.end() ? 0 : captions->second,
                                       QStringLiteral("assets/sprites/%1.json").arg(key));
         problems +=
-            checkSheet(assetRoot, key + QStringLiteral("360"), FrameNaming{key, kTurnFrames, kTurnFrames});
+            checkSheet(assetRoot, key + QStringLiteral("360"), SheetFormat::webp, FrameNaming{key, kTurnFrames, kTurnFrames});
     }
     reportMissing(problems, QStringLiteral("assets/sprites"), QStringLiteral("no sheets for"), undrawn);
     return problems;
@@ -69,7 +69,7 @@ QStringList checkKnotSheets(const QString &assetRoot, const QStringList &knotKey
 
 QStringList checkIcons(const QString &assetRoot, const QStringList &iconNames) {
     QStringList frames;
-    QStringList problems = checkSheet(assetRoot, QStringLiteral("iconsheet"), std::nullopt, &frames);
+    QStringList problems = checkSheet(assetRoot, QStringLiteral("iconsheet"), SheetFormat::png, std::nullopt, &frames);
     if (!problems.isEmpty() && frames.isEmpty())
         return problems;
     QStringList missing;

@@ -163,7 +163,7 @@ KnotPictures drawKnot(const RopeModel &model, const QString &key, const PictureO
 }
 
 QStringList spriteFiles(const QString &key) {
-    return {key + QStringLiteral(".png"), key + QStringLiteral(".json"), key + QStringLiteral("360.png"),
+    return {key + QStringLiteral(".webp"), key + QStringLiteral(".json"), key + QStringLiteral("360.webp"),
             key + QStringLiteral("360.json")};
 }
 

@@ -14,7 +14,10 @@
 namespace corvella::rope {
 
 struct PictureOptions {
-    int size = 512;       ///< source size of a sequence or turn frame
+    /// Source size of a sequence or turn frame. The viewer draws a frame at 0.35 of the
+    /// window's height (280 pixels in an 800 pixel window), so 384 pixels still come down to
+    /// it, in 56 % of the pixels 512 took to hold and decode; zoomed they are a little softer.
+    int size = 384;
     int iconSize = 256;
     int travelFrames = 50;
     int stillFrames = 4;  ///< the finished knot held at the end of the sequence
@@ -53,7 +56,7 @@ QStringList spriteFiles(const QString &key);
 QString iconFile(const QString &key);
 QString reportFile(const QString &key);
 
-/// Writes <key>.png/.json and <key>360.png/.json into `spriteDir`, and the icon and the
+/// Writes <key>.webp/.json and <key>360.webp/.json into `spriteDir`, and the icon and the
 /// report into `workDir`. Throws std::runtime_error when a file cannot be written.
 void writeKnot(const KnotPictures &pictures, const QString &key, const QString &spriteDir, const QString &workDir);
 

@@ -1,8 +1,8 @@
 // knot_sprites: the build's knot-picture tool.
 //
 //   knot_sprites knot --knot FILE --sprites DIR --work DIR [--cache DIR] [--size N] [--threads N]
-//       checks and draws one knot (or copies it from the cache): DIR/<key>.png/.json and
-//       <key>360.png/.json in the sprite folder, its icon and crossing report in the work folder,
+//       checks and draws one knot (or copies it from the cache): DIR/<key>.webp/.json and
+//       <key>360.webp/.json in the sprite folder, its icon and crossing report in the work folder,
 //       and <key>.stamp there last. A knot file without a model is skipped with a warning.
 //   knot_sprites collect --knots DIR --work DIR --sprites DIR [--art DIR]
 //       the icon sheet (every knot's icon and every PNG in <art>/category-icons) and
@@ -96,7 +96,7 @@ int knotCommand(const Args &a) {
     const QString path = need(a, "--knot"), sprites = need(a, "--sprites"), work = need(a, "--work");
     const QString cache = a.value(QStringLiteral("--cache"));
     PictureOptions options;
-    options.size = a.value(QStringLiteral("--size"), QStringLiteral("512")).toInt();
+    options.size = a.value(QStringLiteral("--size"), QString::number(options.size)).toInt();
     options.threads = a.value(QStringLiteral("--threads"), QStringLiteral("2")).toInt();
     KnotSource source;
     try {
@@ -199,10 +199,10 @@ int contactCommand(const Args &a) {
     int written = 0;
     for (const QString &key : knotKeys(knots)) {
         const QString base = sprites + QLatin1Char('/') + key;
-        if (!QFileInfo::exists(base + QStringLiteral(".png")))
+        if (!QFileInfo::exists(base + QStringLiteral(".webp")))
             continue;
-        const auto sequence = unpackSheet(base + QStringLiteral(".png"), base + QStringLiteral(".json"));
-        const auto turn = unpackSheet(base + QStringLiteral("360.png"), base + QStringLiteral("360.json"));
+        const auto sequence = unpackSheet(base + QStringLiteral(".webp"), base + QStringLiteral(".json"));
+        const auto turn = unpackSheet(base + QStringLiteral("360.webp"), base + QStringLiteral("360.json"));
         contactSheet(sequence, 6, turn, 9, 160).save(out + QLatin1Char('/') + key + QStringLiteral(".png"), "PNG");
         ++written;
     }

@@ -1,6 +1,7 @@
 #include "rope/sheet_packer.h"
 
 #include "rope/max_rects.h"
+#include "rope/webp_codec.h"
 
 #include <QDir>
 #include <QFile>
@@ -178,12 +179,14 @@ QByteArray frameTableJson(const PackedSheet &sheet, const QString &imageFile, co
 
 void writeSheet(const PackedSheet &sheet, const QString &dir, const QString &base, const QString &crossings) {
     QDir().mkpath(dir);
-    const QString png = dir + QLatin1Char('/') + base + QStringLiteral(".png");
-    if (!sheet.image.save(png, "PNG"))
-        throw std::runtime_error("cannot write " + png.toStdString());
+    const QString image = base + QStringLiteral(".webp");
+    const QByteArray bytes = encodeWebp(sheet.image);
+    QFile file(dir + QLatin1Char('/') + image);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + file.fileName().toStdString());
     QFile json(dir + QLatin1Char('/') + base + QStringLiteral(".json"));
     if (!json.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        json.write(frameTableJson(sheet, base + QStringLiteral(".png"), crossings)) < 0)
+        json.write(frameTableJson(sheet, image, crossings)) < 0)
         throw std::runtime_error("cannot write " + json.fileName().toStdString());
 }
 

@@ -47,7 +47,7 @@ PackedSheet packSheetToFit(const std::vector<QImage> &frames, const QString &key
 /// The frame table as JSON text. A top-level "meta" object (ignored by the app) names the image,
 /// its size and, when given, the crossing sequence the knot was checked against.
 QByteArray frameTableJson(const PackedSheet &sheet, const QString &imageFile, const QString &crossings = {});
-/// Writes dir/base.png and dir/base.json. Throws std::runtime_error when a file cannot be written.
+/// Writes dir/base.webp and dir/base.json. Throws std::runtime_error when a file cannot be written.
 void writeSheet(const PackedSheet &sheet, const QString &dir, const QString &base, const QString &crossings = {});
 
 } // namespace corvella::rope

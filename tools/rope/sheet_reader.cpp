@@ -1,6 +1,7 @@
 #include "rope/sheet_reader.h"
 
 #include "rope/sheet_packer.h"
+#include "rope/webp_codec.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -39,11 +40,11 @@ QImage unpackFrame(const QImage &sheet, const QJsonObject &f) {
 
 } // namespace
 
-std::vector<QImage> unpackSheet(const QString &pngPath, const QString &jsonPath) {
-    const QImage sheet = QImage(pngPath).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+std::vector<QImage> unpackSheet(const QString &imagePath, const QString &jsonPath) {
+    const QImage sheet = readWebp(imagePath);
     QFile file(jsonPath);
     if (sheet.isNull() || !file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read " + pngPath.toStdString() + " or its frame table");
+        throw std::runtime_error("cannot read " + imagePath.toStdString() + " or its frame table");
     const QJsonArray frames = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("frames")).toArray();
     if (frames.isEmpty())
         throw std::runtime_error("no frames in " + jsonPath.toStdString());

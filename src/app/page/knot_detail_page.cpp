@@ -29,12 +29,6 @@ std::shared_ptr<platform::StoreReviewService> storeReview() {
     return Platform::service<platform::StoreReviewService>(platform::names::storeReview);
 }
 
-/// A sheet nobody will draw lets go of its pixels as soon as it is decoded, on the thread that
-/// decoded it, whether or not the page is still there.
-void releaseOnArrival(QFuture<std::shared_ptr<SpriteSheet>> sheet) {
-    sheet.then([](const std::shared_ptr<SpriteSheet> &loaded) { loaded->release(); });
-}
-
 } // namespace
 
 KnotDetailPageState::KnotDetailPageState(QObject *parent) : QObject(parent) {}
@@ -79,11 +73,9 @@ QCoro::Task<> KnotDetailPageState::load() {
     db.incrementKnotsViewedCount();
     auto review = db.getReviewRequest();
     auto favorites = db.getFavoritesCount(m_language);
-    // The two sheets decode side by side; the screen shows as soon as the tying sequence can
-    // be drawn, and the turn joins the viewer when it arrives.
-    auto &images = locator().lookup<ImageService>();
-    auto sequence = images.loadSequenceSheet(image);
-    auto turn = images.loadTurnSheet(image);
+    // The screen shows as soon as the tying sequence can be drawn; the turn's sheet is loaded
+    // when the turn is asked for (loadTurn).
+    auto sequence = locator().lookup<ImageService>().loadSequenceSheet(image);
     // Each translation replaces its English default when it arrives; a failed one keeps it.
     translateLabel(QStringLiteral("FAV_ADD"), &KnotDetailPageState::m_favAddText);
     translateLabel(QStringLiteral("FAV_REMOVE"), &KnotDetailPageState::m_favRemoveText);
@@ -104,7 +96,6 @@ QCoro::Task<> KnotDetailPageState::load() {
         sheets.sprites = co_await sequence;
         map = co_await settings;
     } catch (const std::exception &e) {
-        releaseOnArrival(turn);
         if (self)
             showUnavailable(image, e.what());
         co_return;
@@ -119,7 +110,6 @@ QCoro::Task<> KnotDetailPageState::load() {
     }
     if (!self || m_disposed) {
         sheets.release();
-        releaseOnArrival(turn);
         co_return;
     }
     if (counters)
@@ -128,28 +118,24 @@ QCoro::Task<> KnotDetailPageState::load() {
     // preparation's pair goes.
     if (m_viewer) {
         sheets.release();
-        releaseOnArrival(turn);
         co_return;
     }
     m_knotSprites = sheets;
     showContent(record ? record : recordWithoutTexts(), sheets, map);
-    if (m_viewer)
-        attachTurn(turn, image);
-    else
-        releaseOnArrival(turn);
 }
 
-void KnotDetailPageState::attachTurn(const QFuture<std::shared_ptr<SpriteSheet>> &turn, const QString &image) {
+void KnotDetailPageState::loadTurn() {
+    if (m_turnLoading || m_disposed || !m_viewer)
+        return;
+    m_turnLoading = true;
+    const QString image = m_knot.image;
+    auto turn = locator().lookup<ImageService>().loadTurnSheet(image);
+    // The viewer holds the turn while it shows and lets it go when the tying sequence is back.
     whenFinished(turn, m_viewer.data(), [this, image](QFuture<std::shared_ptr<SpriteSheet>> done) {
+        m_turnLoading = false;
         try {
             throwIfFailed(done);
-            const std::shared_ptr<SpriteSheet> sheet = done.result();
-            if (m_disposed) {
-                sheet->release();
-                return;
-            }
-            m_knotSprites.sprites360 = sheet;
-            m_viewer->setTurnSheet(sheet);
+            m_viewer->setTurnSheet(done.result());
         } catch (const std::exception &e) {
             qCWarning(lcAssets, "knot %s: its turn cannot be shown: %s", qPrintable(image), e.what());
             m_viewer->setTurnFailed();
@@ -211,6 +197,7 @@ void KnotDetailPageState::showContent(std::shared_ptr<KnotDetailRecord> detail, 
         return;
     }
     connect(viewer, &KnotDetailWidgetState::turnUnavailable, this, &KnotDetailPageState::showTurnUnavailable);
+    connect(viewer, &KnotDetailWidgetState::turnWanted, this, &KnotDetailPageState::loadTurn);
     m_detail = std::move(detail);
     m_viewer = viewer;
     emit changed();

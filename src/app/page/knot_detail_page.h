@@ -102,8 +102,9 @@ private:
     void showUnavailable(const QString &image, const char *reason);
     /// The viewer asked for a turn whose sheet cannot be read: the body says so in its place.
     void showTurnUnavailable();
-    /// Hands the turn sheet to the viewer when it arrives, or tells it the load failed.
-    void attachTurn(const QFuture<std::shared_ptr<SpriteSheet>> &turn, const QString &image);
+    /// Loads the turn sheet the viewer asked for and hands it over when it arrives, or tells
+    /// the viewer the load failed.
+    void loadTurn();
     /// The record shown when the knot's texts cannot be read: its title and a notice only.
     std::shared_ptr<KnotDetailRecord> recordWithoutTexts() const;
     /// Starts the translation of `key`, which replaces `target` when it arrives.
@@ -123,7 +124,8 @@ private:
     bool m_unavailable = false;
     Availability m_availability = Availability::loading;
     std::shared_ptr<KnotDetailRecord> m_detail;
-    KnotSprites m_knotSprites;
+    KnotSprites m_knotSprites; // the tying sequence; the viewer holds the turn
+    bool m_turnLoading = false;
     std::optional<ReviewRequest> m_reviewRequest;
     QPointer<KnotDetailWidgetState> m_viewer;
     TickSource *m_ticks = nullptr;

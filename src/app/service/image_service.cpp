@@ -60,7 +60,7 @@ QFuture<std::shared_ptr<SpriteSheet>> ImageService::loadTurnSheet(const QString 
 
 QFuture<std::shared_ptr<SpriteSheet>> ImageService::loadKnotSheet(const QString &image, const QString &sheet) const {
     return runOnPool([assets = m_assets, image, sheet] {
-        return buildKnotSheet(assets, decodeSheetImage(assets, sheet + u".png"_s), sheet + u".json"_s, image);
+        return buildKnotSheet(assets, decodeSheetImage(assets, sheet + u".webp"_s), sheet + u".json"_s, image);
     });
 }
 

@@ -3,7 +3,7 @@
 // registry makes this service, and kept for the whole run; a knot's two sheets are loaded for
 // its detail screen, which releases them when it closes.
 //
-// Every load runs on a pool thread (reading the files, decoding the PNGs, reading the frame
+// Every load runs on a pool thread (reading the files, decoding the images, reading the frame
 // tables), so the UI thread never waits on a decode; results arrive in QFutures. Frame tables
 // are read as bytes, not through the bundle's text cache, so a released sheet leaves nothing
 // behind.
@@ -42,11 +42,11 @@ public:
     QFuture<std::shared_ptr<ImageService>> initImageMaps();
     /// The icon sheet: assets/sprites/iconsheet.png with its table iconsheet.json.
     QFuture<std::shared_ptr<SpriteSheet>> loadSpriteSheet();
-    /// The tying sequence of the knot with asset key `image`: <image>.png/.json. Fails when an
+    /// The tying sequence of the knot with asset key `image`: <image>.webp/.json. Fails when an
     /// asset is missing or unreadable, or the table's frames are not image_0001.png up to its
     /// count.
     QFuture<std::shared_ptr<SpriteSheet>> loadSequenceSheet(const QString &image);
-    /// The full turn of the knot: <image>360.png/.json, checked like the tying sequence. Each
+    /// The full turn of the knot: <image>360.webp/.json, checked like the tying sequence. Each
     /// sheet is its own pool job, so the two decode side by side and the screen need not wait
     /// for the turn to show the first tying frame.
     QFuture<std::shared_ptr<SpriteSheet>> loadTurnSheet(const QString &image);
@@ -67,7 +67,7 @@ public:
     const std::shared_ptr<const SpriteSheet> &iconSheet() const { return m_imageTextures; }
 
 private:
-    /// One sheet of the knot `image`: `sheet`.png decoded and `sheet`.json read, on the pool.
+    /// One sheet of the knot `image`: `sheet`.webp decoded and `sheet`.json read, on the pool.
     QFuture<std::shared_ptr<SpriteSheet>> loadKnotSheet(const QString &image, const QString &sheet) const;
 
     AssetBundle m_assets;

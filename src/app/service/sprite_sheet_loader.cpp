@@ -1,6 +1,7 @@
 #include "service/sprite_sheet_loader.h"
 
 #include "service/frame_table_reader.h"
+#include "util/webp_image.h"
 
 #include <stdexcept>
 
@@ -9,13 +10,15 @@ using namespace Qt::StringLiterals;
 namespace corvella {
 
 QImage decodeImageAsset(const AssetBundle &assets, const QString &key) {
-    QImage image;
-    if (!image.loadFromData(assets.loadBytes(key)))
+    const QByteArray bytes = assets.loadBytes(key);
+    const QImage image = isWebp(bytes) ? decodeWebp(bytes) : QImage::fromData(bytes);
+    if (image.isNull())
         throw std::runtime_error(u"cannot decode image asset %1"_s.arg(key).toStdString());
     return image;
 }
 
 QImage decodeSheetImage(const AssetBundle &assets, const QString &key) {
+    // A WebP comes out in this format already: converting it costs nothing.
     return decodeImageAsset(assets, key).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 

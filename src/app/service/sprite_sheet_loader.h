@@ -1,5 +1,5 @@
 #pragma once
-// The blocking steps of loading a sheet: read the asset, decode the PNG, read the frame table,
+// The blocking steps of loading a sheet: read the asset, decode the image, read the frame table,
 // build the sheet. ImageService runs them on a pool thread, never on the UI thread.
 
 #include "model/sprite_sheet.h"
@@ -14,7 +14,8 @@ namespace corvella {
 
 /// The decoded image asset `key`. Throws std::runtime_error when it is missing or not an image.
 QImage decodeImageAsset(const AssetBundle &assets, const QString &key);
-/// decodeImageAsset in the pixel format the scene graph takes without converting.
+/// decodeImageAsset in the pixel format the scene graph takes without converting. The knot
+/// sheets are WebP, decoded straight into that format.
 QImage decodeSheetImage(const AssetBundle &assets, const QString &key);
 /// The frame table asset `key` read over `image`; throws SpriteSheetError or the bundle's error.
 std::shared_ptr<SpriteSheet> buildSpriteSheet(const AssetBundle &assets, QImage image, const QString &key);

@@ -117,6 +117,10 @@ void KnotDetailWidgetState::setTurnSheet(const std::shared_ptr<SpriteSheet> &she
         setTurnFailed();
         return;
     }
+    if (m_isSequence) {
+        sheet->release(); // the turn was left before its sheet came
+        return;
+    }
     m_sprites.sprites360 = sheet;
     m_frameCount360 = static_cast<int>(sheet->frameCount());
     m_turn->setDuration(turnDuration());
@@ -278,10 +282,12 @@ void KnotDetailWidgetState::onModeAction() {
         emit turnUnavailable();
         return;
     }
+    const bool fetchTurn = m_isSequence && !hasTurn();
     if (m_isSequence) {
         m_turn->setValue(0);
         m_turn->repeat();
     } else {
+        dropTurn();
         if (m_sequence->status() == ClockStatus::Completed)
             m_sequence->reset();
         m_sequence->setValue(0);
@@ -292,6 +298,8 @@ void KnotDetailWidgetState::onModeAction() {
     armStepStop();
     emit changed();
     showFrame();
+    if (fetchTurn)
+        emit turnWanted();
 }
 
 void KnotDetailWidgetState::onStepAction(bool backward) {
@@ -474,10 +482,16 @@ void KnotDetailWidgetState::showFramesOn(QObject *item) {
     show();
 }
 
+void KnotDetailWidgetState::dropTurn() {
+    if (const auto turn = std::exchange(m_sprites.sprites360, nullptr))
+        turn->release();
+}
+
 void KnotDetailWidgetState::dispose() {
     if (m_disposed)
         return;
     m_disposed = true;
+    dropTurn();
     m_sequence.reset();
     m_turn.reset();
     m_rotation.reset();

@@ -80,7 +80,8 @@ public:
     void setUp(const Knot &knot, const QString &langCode, const KnotSprites &sprites,
                const QMap<QString, QString> &settings, const QStringList &stepCaptions = {});
     bool isSetUp() const { return m_setUp; }
-    /// The turn sheet, arrived after set-up. One without frames counts as a failed load.
+    /// The turn sheet, arrived after set-up. One without frames counts as a failed load; one
+    /// that arrives after the turn was left is let go at once.
     void setTurnSheet(const std::shared_ptr<SpriteSheet> &sheet);
     /// The turn sheet cannot be read: asking for the turn reports turnUnavailable.
     void setTurnFailed();
@@ -162,6 +163,8 @@ signals:
     void frameChanged();
     /// The tying frame moved into another step.
     void stepChanged();
+    /// The turn was asked for and its sheet is not here: whoever set the viewer up loads it.
+    void turnWanted();
     /// The turn was asked for, but its sheet cannot be read.
     void turnUnavailable();
 
@@ -170,6 +173,8 @@ private:
         double begin = 0, end = 0;
     };
     void createClocks();
+    /// Lets go of the turn sheet: it is held only while the turn shows.
+    void dropTurn();
     void onSequenceStatus(bool completed);
     void restartSequence();
     void runRotationTween(double end, double durationMs);

@@ -1,0 +1,65 @@
+#include "rope/webp_codec.h"
+
+#include <QFile>
+
+#include <webp/decode.h>
+#include <webp/encode.h>
+
+#include <stdexcept>
+
+namespace corvella::rope {
+
+namespace {
+
+constexpr float kQuality = 90;
+constexpr int kMethod = 4; // 5 and 6 save a few per cent for several times the encoding time
+
+int writeTo(const uint8_t *data, size_t size, const WebPPicture *picture) {
+    static_cast<QByteArray *>(picture->custom_ptr)->append(reinterpret_cast<const char *>(data), qsizetype(size));
+    return 1;
+}
+
+} // namespace
+
+QByteArray encodeWebp(const QImage &image) {
+    WebPConfig config;
+    WebPPicture picture;
+    if (!WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, kQuality) || !WebPPictureInit(&picture))
+        throw std::runtime_error("the WebP encoder is not usable");
+    config.method = kMethod;
+    config.use_sharp_yuv = 1;     // keeps the edges between differently coloured ropes crisp
+    config.alpha_quality = 100;   // the rope's outline stays exact
+    config.alpha_filtering = 0;   // no smaller here, only slower
+    config.thread_level = 0;
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    picture.width = rgba.width();
+    picture.height = rgba.height();
+    QByteArray bytes;
+    picture.writer = writeTo;
+    picture.custom_ptr = &bytes;
+    const bool ok = WebPPictureImportRGBA(&picture, rgba.constBits(), int(rgba.bytesPerLine())) &&
+                    WebPEncode(&config, &picture);
+    const int error = picture.error_code;
+    WebPPictureFree(&picture);
+    if (!ok)
+        throw std::runtime_error("WebP encoding failed (error " + std::to_string(error) + ")");
+    return bytes;
+}
+
+QImage readWebp(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    int width = 0, height = 0;
+    const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
+    if (!WebPGetInfo(data, size_t(bytes.size()), &width, &height))
+        return {};
+    QImage image(width, height, QImage::Format_ARGB32); // B, G, R, A in memory, straight alpha
+    if (!WebPDecodeBGRAInto(data, size_t(bytes.size()), image.bits(), size_t(image.sizeInBytes()),
+                            int(image.bytesPerLine())))
+        return {};
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace corvella::rope

@@ -1,0 +1,18 @@
+#pragma once
+// The knot sheets' file format: lossy WebP with a lossless alpha plane. At quality 90 the
+// rope's lay stripes and edges look the same as in the rendered frames, on a light and on a
+// dark ground, at about a third of the bytes of a PNG; the app decodes it faster than a PNG
+// of the same pixels. Encoding is single-threaded, so the same image gives the same bytes.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace corvella::rope {
+
+/// `image` as WebP bytes. Throws std::runtime_error when the encoder fails.
+QByteArray encodeWebp(const QImage &image);
+/// The WebP file at `path` as ARGB32_Premultiplied; a null image when it cannot be read.
+QImage readWebp(const QString &path);
+
+} // namespace corvella::rope
