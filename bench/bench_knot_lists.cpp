@@ -3,8 +3,9 @@
 // phone-sized window, in English:
 //
 //   BM_SearchKeystrokeToDrawnList  one iteration per typed character of "bowline" and "hitch":
-//                                  from the key press to the frame that shows the search's
-//                                  rows for the new text, each row with its icon and lines
+//                                  from the key press to the frame that shows the answer of
+//                                  the search for the new text, each row with its icon and
+//                                  lines
 //                                  (median_ms, worst_ms per keystroke)
 //   BM_ScrollAllKnots              the all-knots tab flicked from its top to its bottom: the
 //                                  time between two displayed frames while it moves
@@ -17,7 +18,9 @@
 #include "grown_catalogue.h"
 #include "running_app_bench.h"
 #include "service/database_service.h"
+#include "util/async_value.h"
 #include "util/asset_bundle.h"
+#include "widget/list/knot_search.h"
 
 #include <QGuiApplication>
 #include <QMutex>
@@ -41,7 +44,7 @@ std::unique_ptr<RunningApp> runningApp;
 RunningApp &app() {
     static QTemporaryDir assets; // outlives the app: main lets the app go first
     if (!runningApp)
-        runningApp = startApp(writeGrownCatalogue(assets.path(), AssetBundle::defaultRoot(), kKnots));
+        runningApp = startApp(writeGrownCatalogue(assets.path(), AssetBundle::defaultRoot(), kKnots, kLang));
     return *runningApp;
 }
 
@@ -86,6 +89,11 @@ void BM_SearchKeystrokeToDrawnList(benchmark::State &state) {
     }
     QQuickItem *field = RunningApp::itemsBelow(page, u"searchField"_s).value(0);
     QQuickItem *view = RunningApp::itemsBelow(page, u"knotListView"_s).value(0);
+    AsyncValue *answer = page->findChild<KnotSearchState *>()->answer();
+    // The query of the new text has started (the list may show the same rows before and after).
+    bool queried = false;
+    const auto watch =
+        QObject::connect(answer, &AsyncValue::changed, view, [&] { queried = queried || answer->loading(); });
     auto &db = locator().lookup<DatabaseService>();
     const QList<qint64> everyKnot = idsOf(test::await(db.getItemsInCategory(u"ALL"_s, kLang)));
 
@@ -101,23 +109,25 @@ void BM_SearchKeystrokeToDrawnList(benchmark::State &state) {
             keystrokes.push_back({word[n - 1], idsOf(test::await(db.getItemsInCategory(u"SEARCH"_s, kLang, word.left(n)))),
                                   n == 1});
 
-    SwapCounter frames(running.window);
+    SwapCounter frames(running.window, true); // a keystroke may change no pixel of the list
     std::vector<double> ms;
     size_t next = 0;
     for (auto _ : state) {
         const Keystroke &k = keystrokes[next++ % keystrokes.size()];
         if (k.startsWord) { // a new word in an empty field, every knot listed
             field->setProperty("text", QString());
-            if (!spinUntil([&] { return shows(view, everyKnot); })) {
+            if (!spinUntil([&] { return !answer->loading() && shows(view, everyKnot); })) {
                 state.SkipWithError("the emptied search did not list every knot");
                 break;
             }
             frames.waitForSwap(true);
         }
+        queried = false;
         QElapsedTimer clock;
         clock.start();
         QTest::keyClick(running.window, k.key.toLatin1());
-        if (!spinUntil([&] { return shows(view, k.rows); }) || !frames.waitForSwap(true)) {
+        const bool answered = spinUntil([&] { return queried && !answer->loading() && shows(view, k.rows); });
+        if (!answered || !frames.waitForSwap(true)) {
             state.SkipWithError("the search did not list its answer");
             break;
         }
@@ -128,19 +138,22 @@ void BM_SearchKeystrokeToDrawnList(benchmark::State &state) {
     const Spread spread = Spread::of(ms);
     state.counters["median_ms"] = spread.median;
     state.counters["worst_ms"] = spread.worst;
+    QObject::disconnect(watch);
     running.back();
 }
 BENCHMARK(BM_SearchKeystrokeToDrawnList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
 
-/// Shows the home tab of the list of every knot and returns its list view, or null.
+/// Shows the home tab of the list of every knot, as a tap on its tab does, and returns its
+/// list view, or null.
 QQuickItem *showAllKnotsTab(RunningApp &running) {
-    QQuickItem *tabs = running.item(u"homeTabs"_s);
-    for (int i = 0; i < tabs->property("count").toInt(); ++i) {
-        tabs->setProperty("currentIndex", i);
-        QQuickItem *list = running.knotList(u"ALL"_s);
-        if (list && spinUntil([&] { return running.onScreen(list); }, 2000))
-            return RunningApp::itemsBelow(list, u"knotListView"_s).value(0);
-    }
+    const QVariantList tabs = running.item(u"homePage"_s)->property("tabs").toList();
+    for (qsizetype i = 0; i < tabs.size(); ++i)
+        if (tabs[i].toMap().value(u"key"_s).toString() == u"ALL"_s) {
+            running.item(u"homeTabs"_s)->setProperty("currentIndex", int(i));
+            QQuickItem *list = nullptr;
+            if (spinUntil([&] { return (list = running.knotList(u"ALL"_s)) && running.onScreen(list); }))
+                return RunningApp::itemsBelow(list, u"knotListView"_s).value(0);
+        }
     return nullptr;
 }
 

@@ -1,7 +1,8 @@
 #include "grown_catalogue.h"
 
+#include "service/image_service.h"
+
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,19 +34,21 @@ struct Copy {
     throw std::runtime_error(what.toStdString());
 }
 
-/// Every file under from/assets linked into to/assets, in folders of its own, except `skip`.
-void linkAssets(const QString &from, const QString &to, const QStringList &skip) {
-    const QString base = from + u'/';
-    QDirIterator files(from + u"/assets"_s, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString file = files.next();
-        const QString key = file.mid(base.size());
-        if (skip.contains(key))
+/// The folder `key` of `from` made again under `to`: the folders named in `expand` made in
+/// the same way, every other entry but those in `skip` linked as it is (a folder as a whole:
+/// thousands of links are slow to make and to delete).
+void mirror(const QString &from, const QString &to, const QString &key, const QStringList &skip,
+            const QStringList &expand) {
+    QDir().mkpath(to + u'/' + key);
+    const QFileInfoList entries = QDir(from + u'/' + key).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        const QString sub = key + u'/' + entry.fileName();
+        if (skip.contains(sub))
             continue;
-        const QString target = to + u'/' + key;
-        QDir().mkpath(QFileInfo(target).path());
-        if (!QFile::link(file, target))
-            fail(u"cannot link "_s + target);
+        if (entry.isDir() && expand.contains(sub))
+            mirror(from, to, sub, skip, expand);
+        else if (!QFile::link(entry.absoluteFilePath(), to + u'/' + sub))
+            fail(u"cannot link "_s + to + u'/' + sub);
     }
 }
 
@@ -120,10 +123,10 @@ void writeIconTable(const QString &from, const QString &to, const QList<Copy> &c
     for (const QJsonValue &frame : std::as_const(frames))
         byName.insert(frame[u"filename"_s].toString(), frame.toObject());
     for (const Copy &c : copies) {
-        QJsonObject frame = byName.value(c.sourceKey + u".png"_s);
+        QJsonObject frame = byName.value(iconFrameName(c.sourceKey));
         if (frame.isEmpty())
             fail(u"no icon of "_s + c.sourceKey + u" in "_s + from);
-        frame[u"filename"_s] = c.key + u".png"_s;
+        frame[u"filename"_s] = iconFrameName(c.key);
         frames.append(frame);
     }
     table[u"frames"_s] = frames;
@@ -133,28 +136,27 @@ void writeIconTable(const QString &from, const QString &to, const QList<Copy> &c
     out.write(QJsonDocument(table).toJson(QJsonDocument::Compact));
 }
 
-/// Each copy's texts in every language: its source's, linked.
-void linkKnotTexts(const QString &fromRoot, const QString &toRoot, const QList<Copy> &copies) {
-    const QDir texts(fromRoot + u'/' + kKnotTexts);
-    for (const QString &lang : texts.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        for (const Copy &c : copies) {
-            const QString source = texts.filePath(lang + u'/' + c.sourceKey + u".json"_s);
-            if (QFile::exists(source))
-                QFile::link(source, toRoot + u'/' + kKnotTexts + u'/' + lang + u'/' + c.key + u".json"_s);
-        }
+/// Each copy's texts in `lang`: its source's, linked.
+void linkKnotTexts(const QString &fromRoot, const QString &toRoot, const QString &lang, const QList<Copy> &copies) {
+    const QString from = fromRoot + u'/' + kKnotTexts + u'/' + lang + u'/';
+    const QString to = toRoot + u'/' + kKnotTexts + u'/' + lang + u'/';
+    for (const Copy &c : copies)
+        if (QFile::exists(from + c.sourceKey + u".json"_s))
+            QFile::link(from + c.sourceKey + u".json"_s, to + c.key + u".json"_s);
 }
 
 } // namespace
 
-QString writeGrownCatalogue(const QString &dir, const QString &shippedRoot, int knots) {
+QString writeGrownCatalogue(const QString &dir, const QString &shippedRoot, int knots, const QString &lang) {
     const QString database = dir + u'/' + kDatabase;
-    linkAssets(shippedRoot, dir, {kDatabase, kIconTable});
+    mirror(shippedRoot, dir, u"assets"_s, {kDatabase, kIconTable},
+           {u"assets/sprites"_s, u"assets/json"_s, kKnotTexts, kKnotTexts + u'/' + lang});
     if (!QFile::copy(shippedRoot + u'/' + kDatabase, database))
         fail(u"no catalogue under "_s + shippedRoot + u": build the assets first"_s);
     QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
     const QList<Copy> copies = growDatabase(database, knots);
     writeIconTable(shippedRoot + u'/' + kIconTable, dir + u'/' + kIconTable, copies);
-    linkKnotTexts(shippedRoot, dir, copies);
+    linkKnotTexts(shippedRoot, dir, lang, copies);
     return dir;
 }
 

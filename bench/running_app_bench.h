@@ -72,12 +72,16 @@ template <class Pred> bool spinUntil(Pred done, int timeoutMs = 10000) {
     return true;
 }
 
-/// Counts the frames the window swaps.
+/// Counts the frames the window swaps, or with `rendered` every frame the scene graph renders:
+/// a frame that changed no pixel is rendered but, on the software backend, not swapped.
 class SwapCounter {
 public:
-    explicit SwapCounter(QQuickWindow *window) : m_window(window) {
-        m_connection = QObject::connect(
-            window, &QQuickWindow::frameSwapped, window, [this] { ++m_swaps; }, Qt::DirectConnection);
+    explicit SwapCounter(QQuickWindow *window, bool rendered = false) : m_window(window) {
+        const auto count = [this] { ++m_swaps; };
+        m_connection = rendered ? QObject::connect(window, &QQuickWindow::afterRendering, window, count,
+                                                   Qt::DirectConnection)
+                                : QObject::connect(window, &QQuickWindow::frameSwapped, window, count,
+                                                   Qt::DirectConnection);
     }
     ~SwapCounter() { QObject::disconnect(m_connection); }
     SwapCounter(const SwapCounter &) = delete;
