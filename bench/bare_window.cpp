@@ -45,7 +45,8 @@ int main(int argc, char **argv) {
     if (!window)
         return 2;
     // Shown: the frame is on screen. Called on the thread that rendered it.
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [] { std::_Exit(0); }, Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [] { std::_Exit(0); }, Qt::DirectConnection);
     QTimer::singleShot(30000, [] { std::_Exit(3); });
     return application.exec();
 }

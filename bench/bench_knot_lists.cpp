@@ -18,8 +18,8 @@
 #include "grown_catalogue.h"
 #include "running_app_bench.h"
 #include "service/database_service.h"
-#include "util/async_value.h"
 #include "util/asset_bundle.h"
+#include "util/async_value.h"
 #include "widget/list/knot_search.h"
 
 #include <QGuiApplication>
@@ -62,12 +62,12 @@ bool shows(QQuickItem *view, const QList<qint64> &ids) {
         return false;
     const QList<QQuickItem *> rows = RunningApp::knotRows(view);
     return !ids.isEmpty() == !rows.isEmpty() && std::all_of(rows.begin(), rows.end(), [&](QQuickItem *row) {
-               const int index = row->property("index").toInt();
-               if (index < 0) // a row of the previous answer, about to be deleted
-                   return true;
-               return index < ids.size() && row->property("knot").value<Knot>().knotId == ids[index] &&
-                      row->isEnabled();
-           });
+        const int index = row->property("index").toInt();
+        if (index < 0) // a row of the previous answer, about to be deleted
+            return true;
+        return index < ids.size() && row->property("knot").value<Knot>().knotId == ids[index] &&
+               row->isEnabled();
+    });
 }
 
 /// Opens the search as Ctrl+F does; its page, or null.
@@ -106,7 +106,8 @@ void BM_SearchKeystrokeToDrawnList(benchmark::State &state) {
     std::vector<Keystroke> keystrokes;
     for (const QString &word : {u"bowline"_s, u"hitch"_s})
         for (qsizetype n = 1; n <= word.size(); ++n)
-            keystrokes.push_back({word[n - 1], idsOf(test::await(db.getItemsInCategory(u"SEARCH"_s, kLang, word.left(n)))),
+            keystrokes.push_back({word[n - 1],
+                                  idsOf(test::await(db.getItemsInCategory(u"SEARCH"_s, kLang, word.left(n)))),
                                   n == 1});
 
     SwapCounter frames(running.window, true); // a keystroke may change no pixel of the list

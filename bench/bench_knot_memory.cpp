@@ -43,7 +43,8 @@ void BM_MemoryOpeningAndClosingKnots(benchmark::State &state) {
         for (int i = 0; i < kOpened; ++i) {
             const QPointer<QQuickItem> page = openKnot(running, knots[i]);
             if (!waitForKnotPicture(page)) {
-                state.SkipWithError((u"no picture of "_s + knots[i].image + u" was drawn"_s).toUtf8().constData());
+                state.SkipWithError(
+                    (u"no picture of "_s + knots[i].image + u" was drawn"_s).toUtf8().constData());
                 return;
             }
             SwapCounter(running.window).waitForSwap(true);

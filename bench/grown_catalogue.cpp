@@ -40,7 +40,8 @@ struct Copy {
 void mirror(const QString &from, const QString &to, const QString &key, const QStringList &skip,
             const QStringList &expand) {
     QDir().mkpath(to + u'/' + key);
-    const QFileInfoList entries = QDir(from + u'/' + key).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QFileInfoList entries =
+        QDir(from + u'/' + key).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
         const QString sub = key + u'/' + entry.fileName();
         if (skip.contains(sub))
@@ -87,8 +88,7 @@ QString copySql(const Copy &c) {
 INSERT INTO knot SELECT %1, name || ' %2', '%3', abok, 0, initAngle, zoomAngle, zoomFactor FROM knot WHERE knotId = %4;
 INSERT INTO translation SELECT '%1', objType, langCode, transText || ' %2', sortOrder FROM translation
   WHERE objType = 'KNOT' AND objId = '%4';
-INSERT INTO knot_category_rel SELECT %1, categoryCode FROM knot_category_rel WHERE knotId = %4;)"_s
-        .arg(c.id)
+INSERT INTO knot_category_rel SELECT %1, categoryCode FROM knot_category_rel WHERE knotId = %4;)"_s.arg(c.id)
         .arg(c.number)
         .arg(c.key)
         .arg(c.sourceId);
@@ -137,7 +137,8 @@ void writeIconTable(const QString &from, const QString &to, const QList<Copy> &c
 }
 
 /// Each copy's texts in `lang`: its source's, linked.
-void linkKnotTexts(const QString &fromRoot, const QString &toRoot, const QString &lang, const QList<Copy> &copies) {
+void linkKnotTexts(const QString &fromRoot, const QString &toRoot, const QString &lang,
+                   const QList<Copy> &copies) {
     const QString from = fromRoot + u'/' + kKnotTexts + u'/' + lang + u'/';
     const QString to = toRoot + u'/' + kKnotTexts + u'/' + lang + u'/';
     for (const Copy &c : copies)

@@ -78,10 +78,10 @@ class SwapCounter {
 public:
     explicit SwapCounter(QQuickWindow *window, bool rendered = false) : m_window(window) {
         const auto count = [this] { ++m_swaps; };
-        m_connection = rendered ? QObject::connect(window, &QQuickWindow::afterRendering, window, count,
-                                                   Qt::DirectConnection)
-                                : QObject::connect(window, &QQuickWindow::frameSwapped, window, count,
-                                                   Qt::DirectConnection);
+        m_connection =
+            rendered
+                ? QObject::connect(window, &QQuickWindow::afterRendering, window, count, Qt::DirectConnection)
+                : QObject::connect(window, &QQuickWindow::frameSwapped, window, count, Qt::DirectConnection);
     }
     ~SwapCounter() { QObject::disconnect(m_connection); }
     SwapCounter(const SwapCounter &) = delete;
@@ -119,7 +119,8 @@ inline QPointer<QQuickItem> openKnot(RunningApp &app, const Knot &knot) {
 inline bool waitForKnotPicture(const QPointer<QQuickItem> &page, int timeoutMs = 10000) {
     return spinUntil(
         [&] {
-            QQuickItem *frame = page ? RunningApp::itemsBelow(page, QStringLiteral("knotFrame")).value(0) : nullptr;
+            QQuickItem *frame =
+                page ? RunningApp::itemsBelow(page, QStringLiteral("knotFrame")).value(0) : nullptr;
             return frame && frame->property("texture").value<SpriteFrame>().isValid();
         },
         timeoutMs);
