@@ -3,7 +3,8 @@
 // program starts itself in child mode, which loads the app library into a fresh QML engine
 // with desktop-like platform services and quits on the first frame after the home screen is
 // complete. Two figures: the very first start (the working database is made from the pristine
-// copy) and a later start (it is opened as it is).
+// copy) and a later start (it is opened as it is); and the later start beside a bare Qt Quick
+// window of the same build (bare_window), to see what the app adds to the toolkit's own start.
 
 #include "platform/app_entry.h"
 #include "platform/platform_registry.h"
@@ -22,8 +23,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 using namespace corvella;
 using namespace Qt::StringLiterals;
@@ -112,8 +115,9 @@ int runChild(int argc, char **argv, const QString &dataDir) {
 
 // --- parent: one child process per iteration ---
 
-/// Starts one child over `dataDir` and returns its wall time in seconds, or a negative value.
-double timeOneStart(const QString &dataDir) {
+/// Runs `program` with `args` on the offscreen platform (unless told otherwise) and returns its
+/// wall time in seconds, or a negative value when it failed.
+double timeChild(const QString &program, const QStringList &args) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!env.contains(u"QT_QPA_PLATFORM"_s))
@@ -122,10 +126,26 @@ double timeOneStart(const QString &dataDir) {
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer timer;
     timer.start();
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(childFlag), dataDir});
+    child.start(program, args);
     if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return -1;
     return double(timer.nsecsElapsed()) / 1e9;
+}
+
+/// Starts one child of the app over `dataDir` and returns its wall time in seconds, or a
+/// negative value.
+double timeOneStart(const QString &dataDir) {
+    return timeChild(QCoreApplication::applicationFilePath(), {QString::fromLatin1(childFlag), dataDir});
+}
+
+/// The bare Qt Quick window built next to this program, to its first frame.
+double timeBareWindow() {
+    return timeChild(QCoreApplication::applicationDirPath() + u"/bare_window"_s, {});
+}
+
+double median(std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    return samples.empty() ? 0 : samples[samples.size() / 2];
 }
 
 void BM_ColdStartFirstRun(benchmark::State &state) {
@@ -157,6 +177,32 @@ void BM_ColdStartLaterRun(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_ColdStartLaterRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// The app's later start beside a bare window of the same toolkit, style and platform, each
+/// iteration one of each, in turn, so that both meet the same machine: what the app adds to
+/// what any Qt Quick window costs. The iteration time is the app's; the counters give both
+/// medians and their ratio.
+void BM_ColdStartVersusBareWindow(benchmark::State &state) {
+    QTemporaryDir data;
+    if (timeOneStart(data.path()) < 0 || timeBareWindow() < 0) { // the working database; warm caches
+        state.SkipWithError("a child did not show its window (see its output)");
+        return;
+    }
+    std::vector<double> app, bare;
+    for (auto _ : state) {
+        bare.push_back(timeBareWindow());
+        app.push_back(timeOneStart(data.path()));
+        if (app.back() < 0 || bare.back() < 0) {
+            state.SkipWithError("a child did not show its window (see its output)");
+            return;
+        }
+        state.SetIterationTime(app.back());
+    }
+    state.counters["app_median_ms"] = 1000 * median(app);
+    state.counters["bare_median_ms"] = 1000 * median(bare);
+    state.counters["app_to_bare"] = median(app) / median(bare);
+}
+BENCHMARK(BM_ColdStartVersusBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
 } // namespace
 

@@ -13,34 +13,20 @@
 // Runs on the offscreen platform, so the scene graph is Qt Quick's software backend: every
 // displayed frame is raster work on the CPU, a worst case next to a phone's GPU.
 
-#include "model/knot.h"
 #include "page/knot_detail_page.h"
+#include "running_app_bench.h"
 #include "service/database_service.h"
-#include "service/settings_service.h"
-#include "support/running_app.h"
 #include "util/asset_bundle.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <ctime>
-#include <memory>
-
 using namespace corvella;
+using namespace corvella::bench;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using test::RunningApp;
-
-double processCpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
 
 /// The app of the run; main lets it go before the application, as the host does.
 std::unique_ptr<RunningApp> runningApp;
@@ -49,12 +35,7 @@ std::unique_ptr<RunningApp> runningApp;
 /// sequence starting again at once when it has finished.
 RunningApp &app() {
     if (!runningApp) {
-        auto started = std::make_unique<RunningApp>(AssetBundle::defaultRoot());
-        started->window->resize(412, 915);
-        if (!started->waitForHome())
-            throw std::runtime_error("the home screen did not appear");
-        locator().lookup<SettingsService>().saveLanguage(u"en_us"_s);
-        started->waitForSetting(u"language"_s, u"en_us"_s);
+        auto started = startApp(AssetBundle::defaultRoot());
         started->saveSetting(u"speedfactor"_s, u"1.00"_s);
         started->saveSetting(u"continuous_loop"_s, u"true"_s);
         started->saveSetting(u"repeat_delay"_s, u"0.0"_s);
@@ -64,19 +45,12 @@ RunningApp &app() {
 }
 
 /// Opens the first knot of the list of all knots as its row does, and waits for its viewer.
-KnotDetailWidgetState *openKnot(RunningApp &running) {
+KnotDetailWidgetState *openFirstKnot(RunningApp &running, QPointer<QQuickItem> &page) {
     const QList<Knot> knots =
         test::await(locator().lookup<DatabaseService>().getItemsInCategory(u"ALL"_s, u"en_us"_s));
     if (knots.isEmpty())
         return nullptr;
-    const QVariantMap args{{u"knot"_s, QVariant::fromValue(knots.first())},
-                           {u"title"_s, knots.first().transText},
-                           {u"langCode"_s, u"en_us"_s}};
-    QVariant opened;
-    QMetaObject::invokeMethod(running.window, "openRoute", Q_RETURN_ARG(QVariant, opened),
-                              Q_ARG(QVariant, u"/KnotDetailPage"_s), Q_ARG(QVariant, args),
-                              Q_ARG(QVariant, QVariant()));
-    auto *page = opened.value<QQuickItem *>();
+    page = openKnot(running, knots.first());
     KnotDetailWidgetState *viewer = nullptr;
     test::waitUntil([&] {
         auto *state = page ? page->findChild<KnotDetailPageState *>() : nullptr;
@@ -85,11 +59,6 @@ KnotDetailWidgetState *openKnot(RunningApp &running) {
     });
     test::waitUntil([] { return false; }, 1000); // the page has slid in
     return viewer;
-}
-
-void closeKnot(RunningApp &running) {
-    QMetaObject::invokeMethod(running.window, "back");
-    test::waitUntil([&] { return running.depth() == 1; });
 }
 
 /// Counts the window's frame swaps and the viewer's picture changes.
@@ -118,7 +87,8 @@ struct FrameCounter {
 
 void playAtFullSpeed(benchmark::State &state, bool fullTurn) {
     RunningApp &running = app();
-    KnotDetailWidgetState *viewer = openKnot(running);
+    QPointer<QQuickItem> page;
+    KnotDetailWidgetState *viewer = openFirstKnot(running, page);
     if (!viewer) {
         state.SkipWithError("the knot viewer did not appear");
         return;
@@ -161,7 +131,7 @@ void playAtFullSpeed(benchmark::State &state, bool fullTurn) {
     state.counters["late_frames_pct"] = latePct;
     state.counters["knot_frames_per_swap"] = double(counter.pictures - picturesBefore) / frames;
     state.counters["holds_60fps"] = fps >= 57.0 && latePct < 1.0 ? 1 : 0;
-    closeKnot(running);
+    closeKnot(running, page);
 }
 
 void BM_ViewerSequenceFullSpeed(benchmark::State &state) {
