@@ -11,6 +11,7 @@
 #include "service/theme_service.h"
 #include "service_locator.h"
 #include "util/asset_bundle.h"
+#include "util/memory_policy.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -66,6 +67,7 @@ int main(QQmlApplicationEngine *engine) {
 } // namespace corvella
 
 int corvella_app_main(corvella::platform::PlatformRegistry *registry, QQmlApplicationEngine *engine) {
+    corvella::returnLargeBlocksToTheSystem();
     corvella::Platform::install(registry);
     return corvella::main(engine);
 }

@@ -3,13 +3,8 @@
 #include <QMutexLocker>
 #include <QQuickWindow>
 #include <QSGTexture>
-#include <QThreadPool>
 
 #include <algorithm>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 using namespace Qt::StringLiterals;
 
@@ -20,18 +15,6 @@ QRectF FrameLayout::storedRect() const {
 }
 
 // --- SheetImage ---
-
-SheetImage::~SheetImage() {
-    m_image = QImage(); // freed before the trim below
-#if defined(__GLIBC__)
-    // A sheet is megabytes of pixels, decoded on a pool thread into that thread's arena; glibc
-    // keeps such freed pages for later, so a closed knot would stay in the resident set. The
-    // trim walks every arena: on the pool, not on the thread that happens to drop the sheet
-    // (none is left while the process ends).
-    if (QThreadPool *pool = QThreadPool::globalInstance())
-        pool->start([] { malloc_trim(0); });
-#endif
-}
 
 std::shared_ptr<QSGTexture> SheetImage::textureFor(QQuickWindow *window) const {
     QMutexLocker lock(&m_mutex);

@@ -50,8 +50,6 @@ struct FrameLayout {
 class SheetImage {
 public:
     explicit SheetImage(QImage image) : m_image(std::move(image)) {}
-    /// Frees the pixels and has the allocator hand the freed pages back to the system.
-    ~SheetImage();
     SheetImage(const SheetImage &) = delete;
     SheetImage &operator=(const SheetImage &) = delete;
 
