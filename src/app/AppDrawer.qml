@@ -38,19 +38,32 @@ Drawer {
         color: CurrentTheme.theme.surface
     }
 
+    // Named by its file, not as a type, so that the engine does not load the menu's QML, and
+    // what that QML uses, with the home screen's before the first picture.
     Loader {
+        id: menu
+
         objectName: "menuLoader"
         anchors.fill: parent
         active: drawer._menuWanted || drawer.visible
         asynchronous: !drawer.visible
+        source: "widget/NavigationMenu.qml"
+    }
 
-        sourceComponent: NavigationMenu {
-            langCode: drawer.langCode
-            // The language and settings entries put the drawer away for good.
-            onCloseRequested: {
-                drawer._keepClosed = true;
-                drawer.close();
-            }
+    Binding {
+        target: menu.item
+        property: "langCode"
+        value: drawer.langCode
+        when: menu.status === Loader.Ready
+    }
+
+    Connections {
+        target: menu.item
+
+        // The language and settings entries put the drawer away for good.
+        function onCloseRequested() {
+            drawer._keepClosed = true;
+            drawer.close();
         }
     }
 
