@@ -11,7 +11,12 @@ Drawer {
     property string langCode
     // Whether the home screen is the page shown; false while another page lies on top.
     property bool homeActive: true
+    // Whether the home screen shows its content. The menu is not part of that picture: it is
+    // built in the background once the home screen is there, and at once should the drawer
+    // start to open before that; once built it stays.
+    property bool warm: false
 
+    property bool _menuWanted: false
     property bool _keepClosed: false
     property bool _reopen: false
 
@@ -20,6 +25,8 @@ Drawer {
     height: parent ? parent.height : 0
 
     onClosed: _keepClosed = false
+    onWarmChanged: if (warm) _menuWanted = true
+    onVisibleChanged: if (visible) _menuWanted = true
     onHomeActiveChanged: {
         if (homeActive && _reopen) {
             _reopen = false;
@@ -31,11 +38,30 @@ Drawer {
         color: CurrentTheme.theme.surface
     }
 
-    NavigationMenu {
+    // Named by its file, not as a type, so that the engine does not load the menu's QML, and
+    // what that QML uses, with the home screen's before the first picture.
+    Loader {
+        id: menu
+
+        objectName: "menuLoader"
         anchors.fill: parent
-        langCode: drawer.langCode
+        active: drawer._menuWanted || drawer.visible
+        asynchronous: !drawer.visible
+        source: "widget/NavigationMenu.qml"
+    }
+
+    Binding {
+        target: menu.item
+        property: "langCode"
+        value: drawer.langCode
+        when: menu.status === Loader.Ready
+    }
+
+    Connections {
+        target: menu.item
+
         // The language and settings entries put the drawer away for good.
-        onCloseRequested: {
+        function onCloseRequested() {
             drawer._keepClosed = true;
             drawer.close();
         }

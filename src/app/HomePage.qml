@@ -17,6 +17,12 @@ Page {
     readonly property bool rightToLeft: TextUtil.getTextDirection(langCode) === Qt.RightToLeft
     readonly property bool ready: homeState.tabs.status === AsyncValue.Ready
     readonly property var tabs: homeState.tabs.value ?? []
+    // The first picture shows the tabs and the tab on screen with its rows; its neighbours and
+    // the drawer's menu are built after it has been drawn, in the background, so that they do
+    // not hold it up. A tab page without `answered` counts as answered once it is built.
+    readonly property Item _currentPage: swipe.currentItem ? swipe.currentItem.item : null
+    readonly property bool _currentAnswered: ready && _currentPage !== null && (_currentPage.answered ?? true)
+    property bool _settled: false
 
     objectName: "homePage"
     LayoutMirroring.enabled: rightToLeft
@@ -35,6 +41,16 @@ Page {
     }
 
     onRightToLeftChanged: _keepSelectedPage()
+
+    Connections {
+        target: home.Window.window
+        enabled: !home._settled && home._currentAnswered
+
+        // Runs before this frame is drawn; the rest is built once it is on screen.
+        function onAfterAnimating() {
+            Qt.callLater(() => home._settled = true);
+        }
+    }
 
     HomePageState {
         id: homeState
@@ -142,8 +158,11 @@ Page {
                 required property int index
                 readonly property var tab: home.tabs[index]
 
-                // Only the tab on screen and its neighbours (for the swipe) are built.
-                active: SwipeView.isCurrentItem || SwipeView.isNextItem || SwipeView.isPreviousItem
+                // Only the tab on screen and its neighbours (for the swipe) are built; the
+                // neighbours in the background, once the first picture is drawn.
+                active: SwipeView.isCurrentItem
+                        || (home._settled && (SwipeView.isNextItem || SwipeView.isPreviousItem))
+                asynchronous: !SwipeView.isCurrentItem
                 sourceComponent: tab?.kind === "categories" ? categoryPage : knotList
 
                 Component {
@@ -180,6 +199,7 @@ Page {
 
         langCode: home.langCode
         homeActive: home.StackView.status === StackView.Active
+        warm: home._settled
         edge: home.rightToLeft ? Qt.RightEdge : Qt.LeftEdge
         // Dragging the edge opens it only while the home screen is the one shown.
         interactive: home.ready && homeActive

@@ -60,7 +60,9 @@ CorvellaAppState::CorvellaAppState(QObject *parent)
         [this](const SettingsMap &map) {
             // From now on every change of the settings rebuilds the app from a fresh read.
             connect(&m_settingsService, &SettingsService::changed, this, &CorvellaAppState::reload);
-            reload();
+            // The first build uses the map just read: reading it again would only make the
+            // home screen wait for one more turn of the database.
+            trackSettings(QtFuture::makeReadyFuture(map));
             [[maybe_unused]] auto fetching = fetchRepairNotice(
                 m_databaseService, this, [this](const QStringList &keys) { showRepairNotice(keys); });
             return settingsToVariant(map);
@@ -97,8 +99,11 @@ QString CorvellaAppState::title() const {
 }
 
 void CorvellaAppState::reload() {
-    m_settings.track<SettingsMap>(toFuture(forTheUser(settingsTask(m_settingsService), "the settings cannot be read")),
-                                  [](const SettingsMap &settings) {
+    trackSettings(toFuture(forTheUser(settingsTask(m_settingsService), "the settings cannot be read")));
+}
+
+void CorvellaAppState::trackSettings(QFuture<SettingsMap> read) {
+    m_settings.track<SettingsMap>(std::move(read), [](const SettingsMap &settings) {
         // The app cannot be built without these two; say so instead of guessing.
         for (const char *key : {"language", "displaymode"})
             if (!settings.contains(QString::fromLatin1(key)))

@@ -6,6 +6,8 @@
 #include "util/async_value.h"
 
 #include <QFont>
+#include <QFuture>
+#include <QMap>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
@@ -70,6 +72,9 @@ signals:
     void repairNoticeChanged();
 
 private:
+    /// Builds the app from the settings map (name to value) that `read` yields, once it has
+    /// both entries the app needs.
+    void trackSettings(QFuture<QMap<QString, QString>> read);
     void switchWakeLockOff();
     void showRepairNotice(const QStringList &keys);
 

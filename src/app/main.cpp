@@ -56,6 +56,11 @@ void setupLocator() {
 }
 
 int main(QQmlApplicationEngine *engine) {
+    // Opening the working database (made, checked or repaired first when needed) is the first
+    // job of its worker; started now, it runs while the engine loads the QML instead of after
+    // the root asks for the settings. A failure is left to that first read, which tries again
+    // and reports it.
+    DatabaseUtil::instance().open();
     setupLocator();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     // The desktop has no status bar to make transparent; the phone host does that part.

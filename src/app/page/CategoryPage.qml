@@ -12,6 +12,9 @@ Item {
     property string type
     property string langCode
     property int build
+    // The first answer has come, rows or not: the home screen waits for it before it builds
+    // what its first picture does not show.
+    readonly property bool answered: state.answer.status !== AsyncValue.Pending
 
     CategoryPageState {
         id: state
