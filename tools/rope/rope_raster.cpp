@@ -12,7 +12,7 @@
 namespace corvella::rope {
 namespace {
 
-constexpr int kSuper = 3; // samples per pixel along each axis
+constexpr int kSuper = 2; // samples per pixel along each axis
 constexpr float kEmpty = -std::numeric_limits<float>::infinity();
 
 struct ViewVertex {
@@ -141,6 +141,59 @@ void narrow(double alpha, double beta, double &lo, double &hi) {
         hi = lo - 1;
 }
 
+// Where sample (x, y) lies within its sample cell: a sheared grid, odd columns half a sample
+// lower and odd rows half a sample to the right. A pixel's four samples then sit at four
+// different heights and four different columns (like a rotated grid), so a nearly level or
+// nearly upright edge gets five steps of coverage, not three.
+constexpr int kRows = 2; // rows of sample positions per sample row: one per column parity
+static_assert(kSuper == 2, "the sheared sample grid is laid out for 2 x 2 samples per pixel");
+inline double sampleX(int x, int y) { return x + 0.25 + 0.5 * (y & 1); }
+inline double sampleY(int x, int y) { return y + 0.25 + 0.5 * (x & 1); }
+
+struct Triangle {
+    const ViewVertex &a, &b, &c;
+    double inv;    // 1 / twice the signed area
+    double b0, b1; // how w0 and w1 change per sample to the right
+    int x0, x1;    // columns of the bounding box
+};
+
+// The samples of row y whose column has `parity`.
+void rasteriseRow(const Triangle &t, int y, int parity, uint32_t surface, float offset, Buffers &buf) {
+    const ViewVertex &a = t.a, &b = t.b, &c = t.c;
+    const double inv = t.inv, py = sampleY(parity, y), shift = sampleX(0, y);
+    // w0 and w1 along a row are linear in px: only the columns where all three weights can be
+    // non-negative are visited (a sample's margin either side, the exact test decides).
+    const double a0 = ((c.x - b.x) * (py - b.y) + (c.y - b.y) * b.x) * inv;
+    const double a1 = ((a.x - c.x) * (py - c.y) + (a.y - c.y) * c.x) * inv;
+    double lo = t.x0 + shift, hi = t.x1 + shift;
+    narrow(a0, t.b0, lo, hi);
+    narrow(a1, t.b1, lo, hi);
+    narrow(1 - a0 - a1, -t.b0 - t.b1, lo, hi);
+    if (hi < lo)
+        return;
+    int xs = std::max(t.x0, int(std::floor(lo - shift)) - 1);
+    const int xe = std::min(t.x1, int(std::ceil(hi - shift)) + 1);
+    xs += (xs & 1) != parity;
+    const size_t row = size_t(y) * buf.size;
+    for (int x = xs; x <= xe; x += 2) {
+        const double px = x + shift;
+        const double w0 = edge(b, c, px, py) * inv, w1 = edge(c, a, px, py) * inv;
+        const double w2 = 1 - w0 - w1;
+        if (w0 < 0 || w1 < 0 || w2 < 0)
+            continue;
+        const float z = float(w0 * a.z + w1 * b.z + w2 * c.z);
+        const size_t i = row + x;
+        if (z <= buf.depth[i])
+            continue;
+        buf.depth[i] = z;
+        const Vec3 n = w0 * a.normal + w1 * b.normal + w2 * c.normal;
+        const double along = w0 * a.along + w1 * b.along + w2 * c.along;
+        buf.fragment[i] = {float(n.x), float(n.y), float(n.z), float(w0 * a.around + w1 * b.around + w2 * c.around),
+                           float(along), surface};
+        buf.place[i] = float(along) + offset;
+    }
+}
+
 void rasterise(const ViewVertex &a, const ViewVertex &b, const ViewVertex &c, uint32_t surface, float offset,
                Buffers &buf) {
     const double area = edge(a, b, c.x, c.y);
@@ -154,39 +207,10 @@ void rasterise(const ViewVertex &a, const ViewVertex &b, const ViewVertex &c, ui
         return;
     buf.drawn.add(x0, y0, x1, y1);
     const double inv = 1 / area;
-    // w0 and w1 along a row are linear in px: only the columns where all three weights can be
-    // non-negative are visited (a sample's margin either side, the exact test decides).
-    const double b0 = -(c.y - b.y) * inv, b1 = -(a.y - c.y) * inv;
-    for (int y = y0; y <= y1; ++y) {
-        const double py = y + 0.5;
-        const double a0 = ((c.x - b.x) * (py - b.y) + (c.y - b.y) * b.x) * inv;
-        const double a1 = ((a.x - c.x) * (py - c.y) + (a.y - c.y) * c.x) * inv;
-        double lo = x0 + 0.5, hi = x1 + 0.5;
-        narrow(a0, b0, lo, hi);
-        narrow(a1, b1, lo, hi);
-        narrow(1 - a0 - a1, -b0 - b1, lo, hi);
-        if (hi < lo)
-            continue;
-        const int xs = std::max(x0, int(std::floor(lo - 0.5)) - 1), xe = std::min(x1, int(std::ceil(hi - 0.5)) + 1);
-        const size_t row = size_t(y) * buf.size;
-        for (int x = xs; x <= xe; ++x) {
-            const double px = x + 0.5;
-            const double w0 = edge(b, c, px, py) * inv, w1 = edge(c, a, px, py) * inv;
-            const double w2 = 1 - w0 - w1;
-            if (w0 < 0 || w1 < 0 || w2 < 0)
-                continue;
-            const float z = float(w0 * a.z + w1 * b.z + w2 * c.z);
-            const size_t i = row + x;
-            if (z <= buf.depth[i])
-                continue;
-            buf.depth[i] = z;
-            const Vec3 n = w0 * a.normal + w1 * b.normal + w2 * c.normal;
-            const double along = w0 * a.along + w1 * b.along + w2 * c.along;
-            buf.fragment[i] = {float(n.x), float(n.y), float(n.z), float(w0 * a.around + w1 * b.around + w2 * c.around),
-                               float(along), surface};
-            buf.place[i] = float(along) + offset;
-        }
-    }
+    const Triangle t{a, b, c, inv, -(c.y - b.y) * inv, -(a.y - c.y) * inv, x0, x1};
+    for (int y = y0; y <= y1; ++y)
+        for (int parity = 0; parity < kRows; ++parity)
+            rasteriseRow(t, y, parity, surface, offset, buf);
 }
 
 // Surfaces lie this far apart in `place`, so no two of them ever count as the same stretch.

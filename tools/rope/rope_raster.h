@@ -1,5 +1,5 @@
 #pragma once
-// The rope renderer: a z-buffered triangle rasteriser with 3 x 3 supersampling, a key light
+// The rope renderer: a z-buffered triangle rasteriser with 2 x 2 supersampling on a sheared grid, a key light
 // from the upper left, a soft fill and a specular highlight, a three-strand lay pattern on the
 // rope, contact shading where one strand passes close over another, and a transparent
 // background. Output is premultiplied ARGB, identical byte for byte for identical input.
