@@ -1,8 +1,8 @@
 #pragma once
-// The rope renderer: a z-buffered triangle rasteriser with 2 x 2 supersampling on a sheared grid, a key light
-// from the upper left, a soft fill and a specular highlight, a three-strand lay pattern on the
-// rope, contact shading where one strand passes close over another, and a transparent
-// background. Output is premultiplied ARGB, identical byte for byte for identical input.
+// The rope renderer: a z-buffered triangle rasteriser with 2 x 2 supersampling on a sheared
+// grid, a key light from the upper left, a soft fill and a specular highlight, a three-strand lay
+// pattern on the rope, contact shading where one strand passes close over another, and a
+// transparent background. Output is premultiplied ARGB, identical byte for byte for identical input.
 
 #include "rope/rope_geometry.h"
 #include "rope/vec3.h"
