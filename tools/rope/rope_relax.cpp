@@ -112,8 +112,20 @@ private:
     void pairBight(int k, const Rope &rope);
     void keepPairs();
 
+    // The linearised length constraints of one rope (see keepLengths).
+    struct Chain {
+        std::vector<Vec3> n;
+        std::vector<double> c, diag, off, lambda, cp, dp;
+        void resize(size_t m) {
+            n.resize(m);
+            for (auto *v : {&c, &diag, &off, &lambda, &cp, &dp})
+                v->resize(m);
+        }
+    };
+
     const RopeModel &m_model;
     Particles m_p;
+    Chain m_chain;
     std::vector<Vec3> m_before; // positions at the start of the substep, for friction
     std::vector<bool> m_pullable;
     double m_step;
@@ -194,8 +206,13 @@ void Relaxation::keepLengths() {
         const int a = m_p.first[k], m = m_p.first[k + 1] - a - 1; // m segments
         if (m < 1)
             continue;
-        std::vector<Vec3> n(m);
-        std::vector<double> c(m), diag(m), off(m, 0.0), lambda(m);
+        // Scratch kept from sweep to sweep: this runs eight times per substep.
+        Chain &chain = m_chain;
+        chain.resize(size_t(m));
+        Vec3 *n = chain.n.data();
+        double *c = chain.c.data(), *diag = chain.diag.data(), *off = chain.off.data(), *lambda = chain.lambda.data();
+        double *cp = chain.cp.data(), *dp = chain.dp.data();
+        std::fill_n(off, m, 0.0);
         for (int i = 0; i < m; ++i) {
             const Vec3 d = m_p.x[a + i + 1] - m_p.x[a + i];
             const double len = length(d);
@@ -207,7 +224,6 @@ void Relaxation::keepLengths() {
             off[i] = -m_p.w[a + i + 1] * dot(n[i], n[i + 1]);
         // Thomas algorithm on diag * lambda + off neighbours = -c; a segment between two fixed
         // particles takes no part.
-        std::vector<double> cp(m), dp(m);
         for (int i = 0; i < m; ++i) {
             const bool fixed = diag[i] == 0;
             const double lower = i > 0 && !fixed ? off[i - 1] : 0;
@@ -352,6 +368,7 @@ void Relaxation::easeBends() {
 void Relaxation::collide(bool withFriction) {
     const double minDistance = 2 * m_model.radius * kGap;
     const double friction = withFriction ? m_model.friction : 0;
+    const double farSquared = minDistance * minDistance * (1 + 1e-9);
     const Grid grid(m_p.x, minDistance);
     for (int i = 0; i < int(m_p.x.size()); ++i) {
         // Each pair once (j > i), never particles of one rope fewer than m_exclude steps apart:
@@ -364,7 +381,12 @@ void Relaxation::collide(bool withFriction) {
             if (wi + wj == 0)
                 return;
             const Vec3 d = m_p.x[j] - m_p.x[i];
-            const double len = length(d);
+            // Most candidates are well apart: told by the squared distance, with a margin so
+            // that the root decides every case near the limit exactly as before.
+            const double squared = dot(d, d);
+            if (squared > farSquared)
+                return;
+            const double len = std::sqrt(squared);
             if (len >= minDistance || len == 0)
                 return;
             const Vec3 c = d * ((minDistance - len) / (len * (wi + wj)));
