@@ -45,6 +45,7 @@ struct Buffers {
     std::vector<float> place; // where on which surface: arc length plus a per-surface offset; read where depth is set
     std::vector<float> shade; // contact shading factor per sample
     std::vector<int32_t> over; // one row of contact counts
+    std::vector<ViewVertex> projected; // the surface being drawn, in sample space
     Box drawn;
     explicit Buffers(int n)
         : size(n), depth(size_t(n) * n, kEmpty), fragment(new Fragment[size_t(n) * n]), place(size_t(n) * n, 0),
@@ -59,8 +60,8 @@ struct Buffers {
 
 Vec3 toView(Vec3 v, const Camera &cam) { return rope::toView(v, cam.yaw, cam.tilt); }
 
-std::vector<ViewVertex> project(const Mesh &mesh, const Camera &cam) {
-    std::vector<ViewVertex> out;
+void project(const Mesh &mesh, const Camera &cam, std::vector<ViewVertex> &out) {
+    out.clear();
     out.reserve(mesh.vertices.size());
     const double k = cam.scale * kSuper, half = cam.size * kSuper * 0.5;
     // The rotation once per frame instead of its sines and cosines per vertex.
@@ -70,7 +71,6 @@ std::vector<ViewVertex> project(const Mesh &mesh, const Camera &cam) {
         const Vec3 p = turn(v.position - cam.centre);
         out.push_back({half + p.x * k, half - p.y * k, p.z, turn(v.normal), v.around, v.along});
     }
-    return out;
 }
 
 // Lights live in view space so the lighting stays put while the knot turns.
@@ -218,7 +218,8 @@ constexpr float kSurfaceOffset = 10000;
 
 void drawSurface(const Surface &s, uint32_t index, const Camera &cam, Buffers &buf) {
     const float offset = kSurfaceOffset * float(index);
-    const std::vector<ViewVertex> v = project(*s.mesh, cam);
+    std::vector<ViewVertex> &v = buf.projected;
+    project(*s.mesh, cam, v);
     for (const auto &t : s.mesh->triangles) {
         const ViewVertex &a = v[t[0]], &b = v[t[1]], &c = v[t[2]];
         // Facing away at every corner: hidden behind the front of the same tube.

@@ -38,7 +38,9 @@ struct Particles {
 // three cells of a row of neighbours are one contiguous run.
 class Grid {
 public:
-    Grid(const std::vector<Vec3> &x, double cell) : m_cell(cell) {
+    /// Hashes `x` afresh, keeping the buffers of the last time.
+    void rebuild(const std::vector<Vec3> &x, double cell) {
+        m_cell = cell;
         m_lo = x.empty() ? Vec3{} : x[0];
         Vec3 hi = m_lo;
         for (const Vec3 &p : x) {
@@ -48,16 +50,16 @@ public:
         m_n[0] = int((hi.x - m_lo.x) / cell) + 1;
         m_n[1] = int((hi.y - m_lo.y) / cell) + 1;
         m_n[2] = int((hi.z - m_lo.z) / cell) + 1;
-        std::vector<int> cellOfParticle(x.size());
+        m_cellOf.resize(x.size());
         m_start.assign(size_t(m_n[0]) * m_n[1] * m_n[2] + 1, 0);
         for (size_t i = 0; i < x.size(); ++i)
-            ++m_start[size_t((cellOfParticle[i] = index(cellOf(x[i])))) + 1];
+            ++m_start[size_t((m_cellOf[i] = index(cellOf(x[i])))) + 1];
         for (size_t c = 1; c < m_start.size(); ++c)
             m_start[c] += m_start[c - 1];
         m_particle.resize(x.size());
-        std::vector<int> fill(m_start.begin(), m_start.end() - 1);
+        m_fill.assign(m_start.begin(), m_start.end() - 1);
         for (size_t i = 0; i < x.size(); ++i)
-            m_particle[size_t(fill[size_t(cellOfParticle[i])]++)] = int(i);
+            m_particle[size_t(m_fill[size_t(m_cellOf[i])]++)] = int(i);
     }
 
     /// Calls f(j) for every particle in the 27 cells around p's cell, cell by cell (z, then y,
@@ -81,11 +83,12 @@ private:
     }
     int index(std::array<int, 3> c) const { return (c[2] * m_n[1] + c[1]) * m_n[0] + c[0]; }
 
-    double m_cell;
+    double m_cell = 1;
     Vec3 m_lo;
     int m_n[3] = {1, 1, 1};
     std::vector<int> m_start;    // first entry of each cell in m_particle, and one past the last
     std::vector<int> m_particle; // particle indices, cell by cell
+    std::vector<int> m_cellOf, m_fill; // scratch of rebuild()
 };
 
 class Relaxation {
@@ -126,6 +129,7 @@ private:
     const RopeModel &m_model;
     Particles m_p;
     Chain m_chain;
+    Grid m_grid;
     std::vector<Vec3> m_before; // positions at the start of the substep, for friction
     std::vector<bool> m_pullable;
     double m_step;
@@ -369,7 +373,8 @@ void Relaxation::collide(bool withFriction) {
     const double minDistance = 2 * m_model.radius * kGap;
     const double friction = withFriction ? m_model.friction : 0;
     const double farSquared = minDistance * minDistance * (1 + 1e-9);
-    const Grid grid(m_p.x, minDistance);
+    Grid &grid = m_grid;
+    grid.rebuild(m_p.x, minDistance);
     for (int i = 0; i < int(m_p.x.size()); ++i) {
         // Each pair once (j > i), never particles of one rope fewer than m_exclude steps apart:
         // everything up to `skip` is left out.
