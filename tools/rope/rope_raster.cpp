@@ -327,12 +327,7 @@ QImage resolve(const Buffers &buf, const std::vector<float> &shadeFactor, const 
 
 } // namespace
 
-Vec3 toView(Vec3 v, double yaw, double tilt) {
-    const double cy = std::cos(yaw), sy = std::sin(yaw);
-    const Vec3 a{cy * v.x + sy * v.z, v.y, -sy * v.x + cy * v.z};
-    const double ct = std::cos(tilt), st = std::sin(tilt);
-    return {a.x, ct * a.y - st * a.z, st * a.y + ct * a.z};
-}
+Vec3 toView(Vec3 v, double yaw, double tilt) { return ViewTurn(yaw, tilt)(v); }
 
 Vec3 fromView(Vec3 v, double yaw, double tilt) {
     const double ct = std::cos(tilt), st = std::sin(tilt);
