@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -439,6 +440,24 @@ TEST(RopeRender, RepeatableTransparentAroundOpaqueRope) {
         EXPECT_GT(opaquePixels(img), 200);
         EXPECT_TRUE(premultipliedValid(img));
     }
+}
+
+// A worker keeps its sample buffers from frame to frame and clears only what the last frame
+// drew: a small frame after a large one must come out as if drawn first.
+TEST(RopeRender, FrameDoesNotDependOnTheFrameBefore) {
+    const RopeModel m = overhandKnot();
+    const Scene scene = sampleModel(m);
+    const std::vector<Mesh> solids = solidMeshes(m);
+    const Camera large = fitCamera({scene}, solids, m.radius, {0.0}, 96);
+    Camera small = large;
+    small.scale *= 0.4;
+    small.yaw = 0.7;
+    small.centre = small.centre + Vec3{1.5, -1, 0};
+    QImage fresh;
+    std::thread([&] { fresh = renderScene(scene, solids, m, small); }).join(); // a worker's first frame
+    const QImage before = renderScene(scene, solids, m, large);
+    EXPECT_GT(opaquePixels(before), 4 * opaquePixels(fresh));
+    EXPECT_EQ(renderScene(scene, solids, m, small), fresh);
 }
 
 TEST(RopeFrames, TravelStartsFromStandingPartsAndTiesRopesInOrder) {

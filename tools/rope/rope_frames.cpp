@@ -230,9 +230,12 @@ Camera fitCamera(const std::vector<Scene> &scenes, const std::vector<Mesh> &soli
 
     Extent vx, vy;
     double reach = 0; // widest horizontal reach from the axis, for a turn
+    std::vector<ViewTurn> turns;
+    for (double yaw : yaws)
+        turns.emplace_back(yaw, kViewTilt);
     auto addView = [&](Vec3 p, double pad) {
-        for (double yaw : yaws) {
-            const Vec3 v = toView(p - c0, yaw, kViewTilt);
+        for (const ViewTurn &turn : turns) {
+            const Vec3 v = turn(p - c0);
             vx.add(v.x, pad), vy.add(v.y, pad);
             reach = std::max(reach, std::abs(v.x) + pad);
         }

@@ -116,16 +116,28 @@ double arcAtControl(const CentreLine &line, const std::vector<Vec3> &controls, i
 
 namespace {
 
+// The directions round a ring, as cosines and sines: the same for every ring of a mesh.
+struct RingTable {
+    std::vector<double> cos, sin, angle;
+    explicit RingTable(int segments) {
+        for (int k = 0; k <= segments; ++k) {
+            const double a = kTwoPi * k / segments;
+            angle.push_back(a);
+            cos.push_back(std::cos(a));
+            sin.push_back(std::sin(a));
+        }
+    }
+};
+
 // One ring of the tube: `segments` + 1 vertices (the seam twice, so the angle never wraps
 // inside a triangle), centred on `centre` with ring radius `ringRadius`.
-void addRing(Mesh &mesh, Vec3 centre, Vec3 t, Vec3 n, double ringRadius, Vec3 normalBias,
-             double along, int segments) {
+void addRing(Mesh &mesh, Vec3 centre, Vec3 t, Vec3 n, double ringRadius, Vec3 normalBias, double along,
+             const RingTable &ring) {
     const Vec3 b = cross(t, n);
-    for (int k = 0; k <= segments; ++k) {
-        const double a = kTwoPi * k / segments;
-        const Vec3 dir = std::cos(a) * n + std::sin(a) * b;
+    for (size_t k = 0; k < ring.angle.size(); ++k) {
+        const Vec3 dir = ring.cos[k] * n + ring.sin[k] * b;
         mesh.vertices.push_back({centre + ringRadius * dir, normalized(dir * ringRadius + normalBias),
-                                 float(a), float(along)});
+                                 float(ring.angle[k]), float(along)});
     }
 }
 
@@ -138,7 +150,8 @@ void stitchRings(Mesh &mesh, uint32_t first, uint32_t second, int segments) {
 }
 
 // A rounded cap: rings shrinking over a quarter circle beyond the end sample.
-void addCap(Mesh &mesh, const CentreLine &line, size_t at, double sign, double radius, int segments) {
+void addCap(Mesh &mesh, const CentreLine &line, size_t at, double sign, double radius, int segments,
+            const RingTable &ring) {
     constexpr int kRings = 4;
     const Vec3 t = line.tangent[at] * sign;
     uint32_t previous = uint32_t(at == 0 ? 0 : (line.size() - 1) * (segments + 1));
@@ -148,7 +161,7 @@ void addCap(Mesh &mesh, const CentreLine &line, size_t at, double sign, double r
         const Vec3 centre = line.point[at] + t * (radius * std::sin(a));
         const uint32_t start = uint32_t(mesh.vertices.size());
         addRing(mesh, centre, line.tangent[at], line.normal[at], ringR, t * (radius * std::sin(a)),
-                line.arc[at] + sign * radius * std::sin(a), segments);
+                line.arc[at] + sign * radius * std::sin(a), ring);
         if (sign > 0)
             stitchRings(mesh, previous, start, segments);
         else
@@ -163,13 +176,17 @@ Mesh tubeMesh(const CentreLine &line, double radius, int segments) {
     Mesh mesh;
     if (line.size() < 2)
         return mesh;
+    const RingTable ring(segments);
+    constexpr size_t kCapRings = 8;
+    mesh.vertices.reserve((line.size() + kCapRings) * size_t(segments + 1));
+    mesh.triangles.reserve((line.size() + kCapRings) * size_t(2 * segments));
     for (size_t i = 0; i < line.size(); ++i) {
-        addRing(mesh, line.point[i], line.tangent[i], line.normal[i], radius, {}, line.arc[i], segments);
+        addRing(mesh, line.point[i], line.tangent[i], line.normal[i], radius, {}, line.arc[i], ring);
         if (i > 0)
             stitchRings(mesh, uint32_t((i - 1) * (segments + 1)), uint32_t(i * (segments + 1)), segments);
     }
-    addCap(mesh, line, 0, -1, radius, segments);
-    addCap(mesh, line, line.size() - 1, 1, radius, segments);
+    addCap(mesh, line, 0, -1, radius, segments, ring);
+    addCap(mesh, line, line.size() - 1, 1, radius, segments, ring);
     return mesh;
 }
 

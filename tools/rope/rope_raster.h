@@ -1,13 +1,15 @@
 #pragma once
-// The rope renderer: a z-buffered triangle rasteriser with 3 x 3 supersampling, a key light
-// from the upper left, a soft fill and a specular highlight, a three-strand lay pattern on the
-// rope, contact shading where one strand passes close over another, and a transparent
-// background. Output is premultiplied ARGB, identical byte for byte for identical input.
+// The rope renderer: a z-buffered triangle rasteriser with 2 x 2 supersampling on a sheared
+// grid, a key light from the upper left, a soft fill and a specular highlight, a three-strand lay
+// pattern on the rope, contact shading where one strand passes close over another, and a
+// transparent background. Output is premultiplied ARGB, identical byte for byte for identical input.
 
 #include "rope/rope_geometry.h"
 #include "rope/vec3.h"
 
 #include <QImage>
+
+#include <cmath>
 
 #include <vector>
 
@@ -38,6 +40,17 @@ struct Camera {
     /// Half the thickness of a strand, in scene units: how far apart in depth two surfaces must
     /// be for the nearer one to shade the farther one (about the rope radius).
     double contactDepth = 0.15;
+};
+
+/// The turn into view space with its sines and cosines worked out, for turning many points.
+struct ViewTurn {
+    double cy, sy, ct, st;
+    ViewTurn(double yaw, double tilt)
+        : cy(std::cos(yaw)), sy(std::sin(yaw)), ct(std::cos(tilt)), st(std::sin(tilt)) {}
+    Vec3 operator()(Vec3 v) const {
+        const Vec3 a{cy * v.x + sy * v.z, v.y, -sy * v.x + cy * v.z};
+        return {a.x, ct * a.y - st * a.z, st * a.y + ct * a.z};
+    }
 };
 
 /// A direction or offset from the camera's centre turned into view space: x right, y up, z

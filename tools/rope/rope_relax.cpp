@@ -33,10 +33,14 @@ struct Particles {
     std::vector<std::pair<int, Vec3>> drawn; // particles drawn out of the knot, and their way out
 };
 
-// Hashes particles into cells of one collision diameter, rebuilt for every sweep.
+// Hashes particles into cells of one collision diameter, rebuilt for every sweep. The cells are
+// laid out one after another (x fastest), each listing its particles in index order, so the
+// three cells of a row of neighbours are one contiguous run.
 class Grid {
 public:
-    Grid(const std::vector<Vec3> &x, double cell) : m_cell(cell), m_next(x.size(), -1) {
+    /// Hashes `x` afresh, keeping the buffers of the last time.
+    void rebuild(const std::vector<Vec3> &x, double cell) {
+        m_cell = cell;
         m_lo = x.empty() ? Vec3{} : x[0];
         Vec3 hi = m_lo;
         for (const Vec3 &p : x) {
@@ -46,25 +50,29 @@ public:
         m_n[0] = int((hi.x - m_lo.x) / cell) + 1;
         m_n[1] = int((hi.y - m_lo.y) / cell) + 1;
         m_n[2] = int((hi.z - m_lo.z) / cell) + 1;
-        m_head.assign(size_t(m_n[0]) * m_n[1] * m_n[2], -1);
-        for (int i = int(x.size()) - 1; i >= 0; --i) {
-            const int c = index(cellOf(x[i]));
-            m_next[i] = m_head[c];
-            m_head[c] = i;
-        }
+        m_cellOf.resize(x.size());
+        m_start.assign(size_t(m_n[0]) * m_n[1] * m_n[2] + 1, 0);
+        for (size_t i = 0; i < x.size(); ++i)
+            ++m_start[size_t((m_cellOf[i] = index(cellOf(x[i])))) + 1];
+        for (size_t c = 1; c < m_start.size(); ++c)
+            m_start[c] += m_start[c - 1];
+        m_particle.resize(x.size());
+        m_fill.assign(m_start.begin(), m_start.end() - 1);
+        for (size_t i = 0; i < x.size(); ++i)
+            m_particle[size_t(m_fill[size_t(m_cellOf[i])]++)] = int(i);
     }
 
+    /// Calls f(j) for every particle in the 27 cells around p's cell, cell by cell (z, then y,
+    /// then x outermost to innermost), each cell in index order.
     template <typename F> void forNeighbours(Vec3 p, F &&f) const {
         const auto c = cellOf(p);
-        for (int dz = -1; dz <= 1; ++dz)
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const std::array<int, 3> n{c[0] + dx, c[1] + dy, c[2] + dz};
-                    if (n[0] < 0 || n[1] < 0 || n[2] < 0 || n[0] >= m_n[0] || n[1] >= m_n[1] || n[2] >= m_n[2])
-                        continue;
-                    for (int j = m_head[index(n)]; j >= 0; j = m_next[j])
-                        f(j);
-                }
+        const int xFrom = std::max(c[0] - 1, 0), xTo = std::min(c[0] + 1, m_n[0] - 1);
+        for (int z = std::max(c[2] - 1, 0); z <= std::min(c[2] + 1, m_n[2] - 1); ++z)
+            for (int y = std::max(c[1] - 1, 0); y <= std::min(c[1] + 1, m_n[1] - 1); ++y) {
+                const int from = m_start[size_t(index({xFrom, y, z}))], to = m_start[size_t(index({xTo, y, z})) + 1];
+                for (int k = from; k < to; ++k)
+                    f(m_particle[size_t(k)]);
+            }
     }
 
 private:
@@ -75,10 +83,12 @@ private:
     }
     int index(std::array<int, 3> c) const { return (c[2] * m_n[1] + c[1]) * m_n[0] + c[0]; }
 
-    double m_cell;
+    double m_cell = 1;
     Vec3 m_lo;
     int m_n[3] = {1, 1, 1};
-    std::vector<int> m_head, m_next;
+    std::vector<int> m_start;    // first entry of each cell in m_particle, and one past the last
+    std::vector<int> m_particle; // particle indices, cell by cell
+    std::vector<int> m_cellOf, m_fill; // scratch of rebuild()
 };
 
 class Relaxation {
@@ -105,8 +115,21 @@ private:
     void pairBight(int k, const Rope &rope);
     void keepPairs();
 
+    // The linearised length constraints of one rope (see keepLengths).
+    struct Chain {
+        std::vector<Vec3> n;
+        std::vector<double> c, diag, off, lambda, cp, dp;
+        void resize(size_t m) {
+            n.resize(m);
+            for (auto *v : {&c, &diag, &off, &lambda, &cp, &dp})
+                v->resize(m);
+        }
+    };
+
     const RopeModel &m_model;
     Particles m_p;
+    Chain m_chain;
+    Grid m_grid;
     std::vector<Vec3> m_before; // positions at the start of the substep, for friction
     std::vector<bool> m_pullable;
     double m_step;
@@ -187,8 +210,13 @@ void Relaxation::keepLengths() {
         const int a = m_p.first[k], m = m_p.first[k + 1] - a - 1; // m segments
         if (m < 1)
             continue;
-        std::vector<Vec3> n(m);
-        std::vector<double> c(m), diag(m), off(m, 0.0), lambda(m);
+        // Scratch kept from sweep to sweep: this runs eight times per substep.
+        Chain &chain = m_chain;
+        chain.resize(size_t(m));
+        Vec3 *n = chain.n.data();
+        double *c = chain.c.data(), *diag = chain.diag.data(), *off = chain.off.data(), *lambda = chain.lambda.data();
+        double *cp = chain.cp.data(), *dp = chain.dp.data();
+        std::fill_n(off, m, 0.0);
         for (int i = 0; i < m; ++i) {
             const Vec3 d = m_p.x[a + i + 1] - m_p.x[a + i];
             const double len = length(d);
@@ -200,7 +228,6 @@ void Relaxation::keepLengths() {
             off[i] = -m_p.w[a + i + 1] * dot(n[i], n[i + 1]);
         // Thomas algorithm on diag * lambda + off neighbours = -c; a segment between two fixed
         // particles takes no part.
-        std::vector<double> cp(m), dp(m);
         for (int i = 0; i < m; ++i) {
             const bool fixed = diag[i] == 0;
             const double lower = i > 0 && !fixed ? off[i - 1] : 0;
@@ -345,16 +372,26 @@ void Relaxation::easeBends() {
 void Relaxation::collide(bool withFriction) {
     const double minDistance = 2 * m_model.radius * kGap;
     const double friction = withFriction ? m_model.friction : 0;
-    const Grid grid(m_p.x, minDistance);
-    for (int i = 0; i < int(m_p.x.size()); ++i)
+    const double farSquared = minDistance * minDistance * (1 + 1e-9);
+    Grid &grid = m_grid;
+    grid.rebuild(m_p.x, minDistance);
+    for (int i = 0; i < int(m_p.x.size()); ++i) {
+        // Each pair once (j > i), never particles of one rope fewer than m_exclude steps apart:
+        // everything up to `skip` is left out.
+        const int skip = std::min(i + m_exclude, m_p.first[size_t(m_p.rope[size_t(i)]) + 1] - 1);
         grid.forNeighbours(m_p.x[i], [&](int j) {
-            if (j <= i || (m_p.rope[j] == m_p.rope[i] && j - i <= m_exclude))
+            if (j <= skip)
                 return;
             const double wi = m_p.w[i], wj = m_p.w[j];
             if (wi + wj == 0)
                 return;
             const Vec3 d = m_p.x[j] - m_p.x[i];
-            const double len = length(d);
+            // Most candidates are well apart: told by the squared distance, with a margin so
+            // that the root decides every case near the limit exactly as before.
+            const double squared = dot(d, d);
+            if (squared > farSquared)
+                return;
+            const double len = std::sqrt(squared);
             if (len >= minDistance || len == 0)
                 return;
             const Vec3 c = d * ((minDistance - len) / (len * (wi + wj)));
@@ -368,6 +405,7 @@ void Relaxation::collide(bool withFriction) {
                 m_p.x[j] = m_p.x[j] - tangential * wj;
             }
         });
+    }
 }
 
 void Relaxation::clearSolids() {
