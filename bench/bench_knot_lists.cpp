@@ -229,12 +229,5 @@ BENCHMARK(BM_ScrollAllKnots)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    runningApp.reset();
-    return 0;
+    return bench::runAppBenchmarks(argc, argv, runningApp);
 }

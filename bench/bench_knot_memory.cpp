@@ -69,12 +69,5 @@ BENCHMARK(BM_MemoryOpeningAndClosingKnots)->Unit(benchmark::kSecond)->UseRealTim
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    runningApp.reset();
-    return 0;
+    return bench::runAppBenchmarks(argc, argv, runningApp);
 }

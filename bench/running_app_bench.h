@@ -10,6 +10,7 @@
 #include "support/running_app.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QFile>
 #include <QPointer>
 #include <QTimer>
@@ -23,6 +24,8 @@
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 namespace corvella::bench {
 
@@ -152,5 +155,18 @@ struct Spread {
         return {samples[samples.size() / 2], samples.back()};
     }
 };
+
+/// The main of a benchmark program over the running app, offscreen unless a platform is set;
+/// `app` (started by the benchmarks) goes before the application object does.
+inline int runAppBenchmarks(int argc, char **argv, std::unique_ptr<RunningApp> &app) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    app.reset();
+    return 0;
+}
 
 } // namespace corvella::bench

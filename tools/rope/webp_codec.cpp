@@ -12,7 +12,10 @@ namespace corvella::rope {
 namespace {
 
 constexpr float kQuality = 90;
-constexpr int kMethod = 4; // 5 and 6 save a few per cent for several times the encoding time
+// Method 2 without the sharp colour conversion encodes in under half the time of method 4 with
+// it, for 5 % more bytes; side by side at six times magnification the difference is a faint
+// softening of a few edge pixels, invisible at the size the viewer draws.
+constexpr int kMethod = 2;
 
 int writeTo(const uint8_t *data, size_t size, const WebPPicture *picture) {
     static_cast<QByteArray *>(picture->custom_ptr)->append(reinterpret_cast<const char *>(data), qsizetype(size));
@@ -27,9 +30,8 @@ QByteArray encodeWebp(const QImage &image) {
     if (!WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, kQuality) || !WebPPictureInit(&picture))
         throw std::runtime_error("the WebP encoder is not usable");
     config.method = kMethod;
-    config.use_sharp_yuv = 1;     // keeps the edges between differently coloured ropes crisp
     config.alpha_quality = 100;   // the rope's outline stays exact
-    config.alpha_filtering = 0;   // no smaller here, only slower
+    config.alpha_filtering = 0;   // filtering makes these planes no smaller, only slower
     config.thread_level = 0;
     const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
     picture.width = rgba.width();

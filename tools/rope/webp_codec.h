@@ -1,8 +1,9 @@
 #pragma once
 // The knot sheets' file format: lossy WebP with a lossless alpha plane. At quality 90 the
 // rope's lay stripes and edges look the same as in the rendered frames, on a light and on a
-// dark ground, at about a third of the bytes of a PNG; the app decodes it faster than a PNG
-// of the same pixels. Encoding is single-threaded, so the same image gives the same bytes.
+// dark ground (at quality 80 the stripes smear), at about a quarter of the bytes of a PNG; the
+// app decodes it faster than a PNG of the same pixels. Encoding is single-threaded, so the
+// same image gives the same bytes.
 
 #include <QByteArray>
 #include <QImage>
