@@ -2,7 +2,42 @@
 
 #include <webp/decode.h>
 
+#include <sys/mman.h>
+
 namespace corvella {
+
+namespace {
+
+struct Mapping {
+    void *address;
+    size_t length;
+};
+
+void unmap(void *mapping) {
+    const auto *m = static_cast<Mapping *>(mapping);
+    munmap(m->address, m->length);
+    delete m;
+}
+
+/// An image of `width` x `height` over memory mapped for it alone. A sheet is tens of megabytes:
+/// from the heap it would stay with the allocator once freed, and its first touch would fault
+/// in one small page at a time. Mapped on its own it goes back to the system the moment the last
+/// image sharing it lets go, and large pages make the first touch cheap.
+QImage mappedImage(int width, int height) {
+    const size_t stride = size_t(width) * 4;
+    constexpr size_t kLargePage = size_t(2) << 20;
+    const size_t length = (stride * size_t(height) + kLargePage - 1) & ~(kLargePage - 1);
+    void *address = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (address == MAP_FAILED)
+        return {};
+#ifdef MADV_HUGEPAGE
+    madvise(address, length, MADV_HUGEPAGE); // a hint: without large pages it still works
+#endif
+    return QImage(static_cast<uchar *>(address), width, height, qsizetype(stride),
+                  QImage::Format_ARGB32_Premultiplied, unmap, new Mapping{address, length});
+}
+
+} // namespace
 
 bool isWebp(const QByteArray &bytes) {
     return bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP";
@@ -18,7 +53,7 @@ QImage decodeWebp(const QByteArray &bytes) {
     const auto size = static_cast<size_t>(bytes.size());
     if (WebPGetFeatures(data, size, &config.input) != VP8_STATUS_OK)
         return {};
-    QImage image(config.input.width, config.input.height, QImage::Format_ARGB32_Premultiplied);
+    QImage image = mappedImage(config.input.width, config.input.height);
     if (image.isNull())
         return {};
     // QImage's ARGB32 is B, G, R, A in memory on the little-endian machines we ship to.

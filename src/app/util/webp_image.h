@@ -1,7 +1,7 @@
 #pragma once
 // Decodes WebP pictures, the format of the knot sheets, straight into the premultiplied pixels
-// the scene graph takes: no second pass to convert them, and the lossy decoder's filtering on a
-// second thread.
+// the scene graph takes: no second pass to convert them, the lossy decoder's filtering on a
+// second thread, and the pixels in memory of their own (see mappedImage).
 
 #include <QByteArray>
 #include <QImage>
