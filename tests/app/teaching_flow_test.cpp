@@ -8,6 +8,7 @@
 #include "service/database_service.h"
 #include "service/settings_service.h"
 #include "service_locator.h"
+#include "support/route_helpers.h"
 #include "support/running_app.h"
 #include "util/asset_bundle.h"
 #include "widget/knot_detail_widget_state.h"
@@ -73,6 +74,9 @@ KnotDetailWidgetState *openKnot(RunningApp &app, const QString &key, const QStri
         viewer = state && state->knot().image == key ? state->viewer() : nullptr;
         return viewer != nullptr && app.item(u"stepCaption"_s) != nullptr;
     });
+    // The screen shows as soon as its tying sequence is in, while the stack may still be moving
+    // it in; a tap lands only once it stands.
+    test::waitForPage(app, u"knotDetailPage"_s);
     return viewer;
 }
 

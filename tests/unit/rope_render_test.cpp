@@ -15,6 +15,7 @@
 #include "rope/sprite_cache.h"
 #include "service/frame_table_reader.h"
 #include "service/image_service.h"
+#include "util/webp_image.h"
 #include "support/test_support.h"
 
 #include <QFile>
@@ -576,7 +577,8 @@ QImage unpack(const QImage &sheet, const FrameLayout &f) {
     return out;
 }
 
-// Pictures of assorted shapes, wide and tall, with a pattern that shows any flip or shift.
+// Pictures of assorted shapes, wide and tall, with ramps across and down that show any flip,
+// turn or shift.
 std::vector<QImage> patternedFrames() {
     const QRect shapes[] = {{5, 3, 40, 8}, {2, 2, 9, 44}, {0, 0, 48, 48}, {30, 10, 12, 30},
                             {1, 40, 46, 6}, {20, 20, 1, 1}, {10, 5, 7, 39}, {0, 0, 0, 0}};
@@ -586,10 +588,26 @@ std::vector<QImage> patternedFrames() {
         img.fill(Qt::transparent);
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
-                img.setPixel(x, y, qRgba((x * 5) & 0xff, (y * 5) & 0xff, (x * y) & 0x7f, 0xff));
+                img.setPixel(x, y, qRgba(x * 5, y * 5, 0x60, 0xff)); // smooth: the sheets are lossy
         frames.push_back(img);
     }
     return frames;
+}
+
+// A frame read back from the lossy sheet against the one drawn: the outline (the alpha plane
+// is stored losslessly) exactly, the colours within what the compression changes, so that a
+// frame placed wrongly, turned or mirrored shows.
+void expectSamePicture(const QImage &read, const QImage &drawn) {
+    ASSERT_EQ(read.size(), drawn.size());
+    double colourDifference = 0;
+    for (int y = 0; y < read.height(); ++y)
+        for (int x = 0; x < read.width(); ++x) {
+            const QRgb a = read.pixel(x, y), b = drawn.pixel(x, y);
+            ASSERT_EQ(qAlpha(a), qAlpha(b)) << "at " << x << ", " << y;
+            colourDifference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                                std::abs(qBlue(a) - qBlue(b));
+        }
+    EXPECT_LT(colourDifference / (3.0 * read.width() * read.height()), 6.0);
 }
 
 void expectRoundTrip(const std::vector<QImage> &frames, bool expectRotation) {
@@ -600,7 +618,9 @@ void expectRoundTrip(const std::vector<QImage> &frames, bool expectRotation) {
     QFile json(dir.filePath(key + u".json"_s));
     ASSERT_TRUE(json.open(QIODevice::ReadOnly));
     const auto table = readFrameTable(json.readAll(), key + u".json"_s);
-    const QImage sheet = QImage(dir.filePath(key + u".png"_s)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QFile image(dir.filePath(key + u".webp"_s));
+    ASSERT_TRUE(image.open(QIODevice::ReadOnly));
+    const QImage sheet = decodeWebp(image.readAll());
     ASSERT_LE(std::max(sheet.width(), sheet.height()), 4096);
 
     ASSERT_EQ(table.size(), qsizetype(frames.size()));
@@ -612,7 +632,7 @@ void expectRoundTrip(const std::vector<QImage> &frames, bool expectRotation) {
         const FrameLayout f = table.value(name);
         anyRotated = anyRotated || f.rotated;
         EXPECT_TRUE(QRectF(sheet.rect()).contains(f.storedRect()));
-        EXPECT_EQ(unpack(sheet, f), frames[n - 1].convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        expectSamePicture(unpack(sheet, f), frames[n - 1].convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
     if (expectRotation) {
         EXPECT_TRUE(anyRotated) << "the fixture should make the packer turn a frame";
