@@ -46,9 +46,8 @@ public:
     /// asset is missing or unreadable, or the table's frames are not image_0001.png up to its
     /// count.
     QFuture<std::shared_ptr<SpriteSheet>> loadSequenceSheet(const QString &image);
-    /// The full turn of the knot: <image>360.webp/.json, checked like the tying sequence. Each
-    /// sheet is its own pool job, so the two decode side by side and the screen need not wait
-    /// for the turn to show the first tying frame.
+    /// The full turn of the knot: <image>360.webp/.json, checked like the tying sequence. Its
+    /// own pool job: the knot screen loads it only when the turn is asked for.
     QFuture<std::shared_ptr<SpriteSheet>> loadTurnSheet(const QString &image);
     /// Both sheets, decoded side by side. Fails with the tying sequence's failure, else with
     /// the turn's.
