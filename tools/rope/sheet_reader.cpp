@@ -1,7 +1,6 @@
 #include "rope/sheet_reader.h"
 
 #include "rope/sheet_packer.h"
-#include "rope/webp_codec.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -41,7 +40,8 @@ QImage unpackFrame(const QImage &sheet, const QJsonObject &f) {
 } // namespace
 
 std::vector<QImage> unpackSheet(const QString &imagePath, const QString &jsonPath) {
-    const QImage sheet = readWebp(imagePath);
+    // Read through Qt's WebP plugin: the contact sheets need no decoder of their own.
+    const QImage sheet = QImage(imagePath).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QFile file(jsonPath);
     if (sheet.isNull() || !file.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read " + imagePath.toStdString() + " or its frame table");

@@ -1,11 +1,9 @@
 #include "rope/webp_codec.h"
 
-#include <QFile>
-
-#include <webp/decode.h>
 #include <webp/encode.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace corvella::rope {
 
@@ -46,22 +44,6 @@ QByteArray encodeWebp(const QImage &image) {
     if (!ok)
         throw std::runtime_error("WebP encoding failed (error " + std::to_string(error) + ")");
     return bytes;
-}
-
-QImage readWebp(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    int width = 0, height = 0;
-    const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
-    if (!WebPGetInfo(data, size_t(bytes.size()), &width, &height))
-        return {};
-    QImage image(width, height, QImage::Format_ARGB32); // B, G, R, A in memory, straight alpha
-    if (!WebPDecodeBGRAInto(data, size_t(bytes.size()), image.bits(), size_t(image.sizeInBytes()),
-                            int(image.bytesPerLine())))
-        return {};
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace corvella::rope

@@ -7,13 +7,10 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QString>
 
 namespace corvella::rope {
 
 /// `image` as WebP bytes. Throws std::runtime_error when the encoder fails.
 QByteArray encodeWebp(const QImage &image);
-/// The WebP file at `path` as ARGB32_Premultiplied; a null image when it cannot be read.
-QImage readWebp(const QString &path);
 
 } // namespace corvella::rope
