@@ -81,13 +81,13 @@ void writeSheet(const QString &root) {
     }
     p.end();
     QDir(root).mkpath(u"assets/sprites"_s);
-    sheet.save(root + u"/assets/sprites/bench.png"_s);
+    sheet.save(root + u"/assets/sprites/bench.webp"_s, "WEBP", 90); // lossy, as the knots' sheets
     QFile table(root + u"/assets/sprites/bench.json"_s);
     table.open(QIODevice::WriteOnly);
     table.write(QJsonDocument(QJsonObject{{u"frames"_s, frames}}).toJson());
     table.close();
     // The full-turn sheet of the same knot: the same pixels and table under its own name.
-    for (const QString &type : {u".png"_s, u".json"_s})
+    for (const QString &type : {u".webp"_s, u".json"_s})
         QFile::copy(root + u"/assets/sprites/bench"_s + type, root + u"/assets/sprites/bench360"_s + type);
 }
 
@@ -101,7 +101,7 @@ const AssetBundle &assets() {
 }
 
 std::shared_ptr<SpriteSheet> loadSheet() {
-    return buildSpriteSheet(assets(), decodeSheetImage(assets(), u"assets/sprites/bench.png"_s),
+    return buildSpriteSheet(assets(), decodeSheetImage(assets(), u"assets/sprites/bench.webp"_s),
                             u"assets/sprites/bench.json"_s);
 }
 
